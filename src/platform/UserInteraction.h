@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvane {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// A font as the font dialog hands it over: face, style, colour, size in points and
+// the writing systems the face supports (the character-set test of the font command).
+struct FontChoice {
+    QString face;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    QColor colour = Qt::black;
+    int pointSize = 0;
+    bool supportsJapaneseOrChinese = true;
+};
+
+// What the open and save dialogs are given.
+struct FileDialogSpec {
+    QString title;
+    QString filter;          // Qt filter text, e.g. "設定ﾌｧｲﾙ(*.ini) (*.ini)"
+    QString defaultSuffix;   // without the dot
+    QString initialDir;
+    QString initialFile;
+    bool confirmOverwrite = true;
+};
+
+// Every message box, question, beep and common dialog goes through this service, so
+// tests can script the answers and check the exact texts. Texts use "\r\n" for line
+// breaks exactly as written; implementations show them as line breaks.
+class UserInteraction {
+public:
+    virtual ~UserInteraction() = default;
+
+    virtual void beep() = 0;
+    // Information box with one OK button.
+    virtual void information(const QString &text) = 0;
+    // Information box with Yes and No; true for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
+    virtual void warning(const QString &text) = 0;
+    // Box without icon, with its own title.
+    virtual MessageAnswer plainBox(const QString &title, const QString &text, MessageButtons buttons) = 0;
+    // The application's error handler: an unexpected failure that stopped an operation.
+    virtual void applicationError(const QString &text) = 0;
+
+    virtual std::optional<QColor> chooseColour(const QColor &initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
+    // Empty result = cancelled.
+    virtual QString chooseOpenFile(const FileDialogSpec &spec) = 0;
+    virtual QString chooseSaveFile(const FileDialogSpec &spec) = 0;
+};
+
+// "\r\n" and lone "\r" become "\n" for display.
+QString displayText(const QString &text);
+
+} // namespace orvane

@@ -1,0 +1,132 @@
+#include "platform/ui/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace orvane {
+namespace {
+
+const QString kTitle = QStringLiteral("Orvane");
+
+QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, displayText(text), buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool writesJapaneseOrChinese(const QString &family)
+{
+    const auto systems = QFontDatabase::writingSystems(family);
+    return systems.contains(QFontDatabase::Japanese) || systems.contains(QFontDatabase::SimplifiedChinese) ||
+           systems.contains(QFontDatabase::TraditionalChinese);
+}
+
+} // namespace
+
+void QtUserInteraction::beep()
+{
+    QApplication::beep();
+}
+
+void QtUserInteraction::information(const QString &text)
+{
+    showBox(m_parent, QMessageBox::Information, kTitle, text, QMessageBox::Ok);
+}
+
+bool QtUserInteraction::askYesNo(const QString &text)
+{
+    return showBox(m_parent, QMessageBox::Information, kTitle, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtUserInteraction::warning(const QString &text)
+{
+    showBox(m_parent, QMessageBox::Warning, kTitle, text, QMessageBox::Ok);
+}
+
+MessageAnswer QtUserInteraction::plainBox(const QString &title, const QString &text, MessageButtons buttons)
+{
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    if (buttons == MessageButtons::YesNo)
+        qtButtons = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MessageButtons::YesNoCancel)
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (showBox(m_parent, QMessageBox::NoIcon, title, text, qtButtons)) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+void QtUserInteraction::applicationError(const QString &text)
+{
+    showBox(m_parent, QMessageBox::Critical, kTitle, text, QMessageBox::Ok);
+}
+
+std::optional<QColor> QtUserInteraction::chooseColour(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<FontChoice> QtUserInteraction::chooseFont(const FontChoice &initial)
+{
+    QFont preset(initial.face);
+    preset.setBold(initial.bold);
+    preset.setItalic(initial.italic);
+    preset.setUnderline(initial.underline);
+    preset.setStrikeOut(initial.strikeout);
+    if (initial.pointSize > 0)
+        preset.setPointSize(initial.pointSize);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, preset, m_parent);
+    if (!ok)
+        return std::nullopt;
+    FontChoice choice;
+    choice.face = font.family();
+    choice.bold = font.bold();
+    choice.italic = font.italic();
+    choice.underline = font.underline();
+    choice.strikeout = font.strikeOut();
+    choice.colour = initial.colour;
+    choice.pointSize = font.pointSize();
+    choice.supportsJapaneseOrChinese = writesJapaneseOrChinese(font.family());
+    return choice;
+}
+
+QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &spec)
+{
+    QFileDialog dialog(m_parent, spec.title, spec.initialDir, spec.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.initialFile.isEmpty())
+        dialog.selectFile(spec.initialFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtUserInteraction::chooseSaveFile(const FileDialogSpec &spec)
+{
+    QFileDialog dialog(m_parent, spec.title, spec.initialDir, spec.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!spec.initialFile.isEmpty())
+        dialog.selectFile(spec.initialFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace orvane

@@ -53,11 +53,8 @@ void ResetToDefaults(StampDocument &doc, const QDate &today)
 
     // 2. Era settings and the date text.
     GeneralSettings &g = doc.General;
-    g.NengoSet = QStringLiteral("西暦");
-    g.NengoKeta = QStringLiteral("2");
-    g.NengoRyaku = QStringLiteral("'");
-    g.NengoMoji = QStringLiteral("H");
-    d.Line02.setText(g.NengoRyaku + today.toString(QStringLiteral("yy.MM.dd")));
+    g.Nengo = EraSettings{};
+    d.Line02.setText(g.Nengo.NengoRyaku + today.toString(QStringLiteral("yy.MM.dd")));
 
     // 3. Name, rect and clip stamps.
     NameStampSettings &n = doc.NameStamp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dates/DateText.h"
 #include "document/Colour.h"
 
 #include <QString>
@@ -142,10 +143,7 @@ struct GeneralSettings {
     bool DateoutMode = false;
     bool TimeoutMode = false;
     QString TimeoutForm = QStringLiteral("am/pmhh:mm:ss");
-    QString NengoSet = QStringLiteral("西暦");
-    QString NengoKeta = QStringLiteral("2");
-    QString NengoRyaku = QStringLiteral("'");
-    QString NengoMoji = QStringLiteral("H");
+    EraSettings Nengo;          // NengoSet, NengoKeta, NengoRyaku, NengoMoji
     bool ClipPassChk = false;
     bool KasureSet = false;
     int RndAngle = 0;

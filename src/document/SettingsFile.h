@@ -4,6 +4,7 @@
 // implementation and may extend this header; callers rely on what is declared here.
 
 #include "document/StampDocument.h"
+#include "protection/PasswordCodec.h"
 
 #include <QString>
 
@@ -26,15 +27,21 @@ struct SettingsContext {
     FilePasswordPrompt &passwordPrompt;
     const Clock &clock;
     const MonthNames &months;
+    // Re-protects legacy per-file passwords as they are read.
+    PasswordCodec codec{};
 };
 
-// Reads the file into the document. False when the file is missing, refused or its
-// password prompt was cancelled; the user has been told, and the stamp fields and options
-// are as they were. Sets and clears doc.LoadingFlag; does not redraw.
+// Reads the file into the document. False when the file is missing, refused, its password
+// prompt was cancelled or its password value is damaged; the user has been told, the stamp
+// fields and options are as they were and CurrentFile is cleared. A required key that is
+// missing or unusable takes its reset default and the user is told which keys did.
+// Sets and clears doc.LoadingFlag; does not redraw.
 bool LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
 
-// Writes the whole document atomically. False when the file could not be written: the
-// user has been told, the previous file is intact. Does not change CurrentFile or DirtyFlag.
+// Writes the whole document atomically, keeping the lines of an existing file that it does
+// not write. Values over 254 bytes are shortened and the user is told which. False when
+// the file could not be written: the user has been told, the previous file is intact.
+// Commits the saved number boxes; does not change CurrentFile or DirtyFlag.
 bool SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
 
 } // namespace orvane

@@ -1,0 +1,176 @@
+#include "document/ProfileFile.h"
+
+#include "platform/Cp932.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace orvane {
+namespace {
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Names are ASCII in this program, so an ASCII comparison of the bytes is exact: a
+// two-byte character's lead byte never equals an ASCII byte.
+bool sameName(const QByteArray &bytes, const QString &name)
+{
+    if (bytes.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.unicode() > 0x7F || asciiLower(bytes.at(i)) != asciiLower(static_cast<char>(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+// The section name of a header line "[name]", or nothing for other lines.
+std::optional<QByteArray> headerName(const QByteArray &line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
+    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+}
+
+// The position of the "=" of a key line whose key is name, or -1.
+qsizetype keyLineEquals(const QByteArray &line, const QString &name)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return -1;
+    const QByteArray key = line.left(equals).trimmed();
+    return !key.startsWith(';') && sameName(key, name) ? equals : -1;
+}
+
+bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The longest prefix of CP932 bytes within maxBytes that ends on a character boundary.
+QByteArray cutAtCharacter(const QByteArray &bytes, int maxBytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        const qsizetype next = end + (isLeadByte(static_cast<unsigned char>(bytes.at(end))) ? 2 : 1);
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return bytes.left(end);
+}
+
+} // namespace
+
+ProfileFile ProfileFile::fromBytes(const QByteArray &bytes)
+{
+    ProfileFile profile;
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();   // the line end of the last line
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (const auto name = headerName(line))
+            profile.m_sections.append(Section{*name, {}});
+        (profile.m_sections.isEmpty() ? profile.m_preamble : profile.m_sections.last().lines).append(line);
+    }
+    return profile;
+}
+
+ProfileFile ProfileFile::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return fromBytes(file.readAll());
+}
+
+ProfileFile::Section *ProfileFile::findSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
+}
+
+const ProfileFile::Section *ProfileFile::findSection(const QString &name) const
+{
+    for (const Section &section : m_sections) {
+        if (sameName(section.name, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+QString ProfileFile::value(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return {};
+    for (qsizetype i = 1; i < s->lines.size(); ++i) {
+        const QByteArray &line = s->lines.at(i);
+        const qsizetype equals = keyLineEquals(line, key);
+        if (equals >= 0)
+            return cp932::decode(cutAtCharacter(line.mid(equals + 1).trimmed(), kMaxValueBytes));
+    }
+    return {};
+}
+
+void ProfileFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    QString oneLine = value;
+    oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QByteArray encoded = cp932::encode(oneLine);
+
+    Section *s = findSection(section);
+    if (!s) {
+        const QByteArray name = cp932::encode(section);
+        m_sections.append(Section{name, {QByteArray('[' + name + ']')}});
+        s = &m_sections.last();
+    }
+    qsizetype lastFilled = 0;
+    for (qsizetype i = 1; i < s->lines.size(); ++i) {
+        QByteArray &line = s->lines[i];
+        const qsizetype equals = keyLineEquals(line, key);
+        if (equals >= 0) {
+            line = line.left(equals + 1) + encoded;
+            return;
+        }
+        if (!line.trimmed().isEmpty())
+            lastFilled = i;
+    }
+    s->lines.insert(lastFilled + 1, cp932::encode(key) + '=' + encoded);
+}
+
+QByteArray ProfileFile::toBytes() const
+{
+    QByteArray out;
+    const auto append = [&out](const QList<QByteArray> &lines) {
+        for (const QByteArray &line : lines)
+            out += line + "\r\n";
+    };
+    append(m_preamble);
+    for (const Section &section : m_sections)
+        append(section.lines);
+    return out;
+}
+
+QString ProfileFile::save(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = toBytes();
+    // An explicit flush: a write error at the final flush inside commit() can go unnoticed,
+    // and the rename would then put a cut file in place of the previous one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace orvane

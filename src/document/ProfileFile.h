@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace orvane {
+
+// An INI ("profile") file held in memory, read and written the way the Windows
+// profile-string service does it: sections and keys match without regard to ASCII case,
+// a value comes back with at most kMaxValueBytes bytes, writing replaces a key where it
+// stands, appends a missing key at the end of its section and a missing section at the
+// end of the file, and leaves every other line byte for byte as it was. The file is CP932
+// with CR LF line ends.
+class ProfileFile {
+public:
+    // What the reader's 255-byte buffer holds of a value.
+    static constexpr int kMaxValueBytes = 254;
+
+    ProfileFile() = default;
+    static ProfileFile fromBytes(const QByteArray &bytes);
+    // The file's contents; a missing or unreadable file is an empty profile.
+    static ProfileFile read(const QString &path);
+
+    // The value of a key, trimmed of blanks and cut to kMaxValueBytes at a character
+    // boundary; the empty text when the section or the key is missing.
+    QString value(const QString &section, const QString &key) const;
+    // Sets a key's value. Line breaks in the value are dropped: a value is one line.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+    QByteArray toBytes() const;
+    // Replaces the file at path with this profile in one step (a temporary file in the same
+    // folder, flushed and renamed over), so that a failed save leaves the previous file as
+    // it was. Empty on success, else the reason.
+    QString save(const QString &path) const;
+
+private:
+    struct Section {
+        QByteArray name;
+        QList<QByteArray> lines;   // the header line first
+    };
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+
+    QList<QByteArray> m_preamble;   // lines before the first section header
+    QList<Section> m_sections;
+};
+
+} // namespace orvane

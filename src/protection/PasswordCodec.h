@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace orvane {
+
+// A legacy password text with a pair that is not two hexadecimal digits. The message is
+// the integer-conversion error the user sees; it names the pair, never the password.
+class LegacyPasswordError : public std::runtime_error {
+public:
+    explicit LegacyPasswordError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The only holder of password texts. A stored form is empty (no password) or the digest
+// form "$pbkdf2-sha256$<work factor>$<salt>$<key>" (salt and key in unpadded base64):
+// PBKDF2-HMAC-SHA256 over the password's CP932 bytes. Texts of earlier versions (two hex
+// digits per character) are read through Adopt and never written.
+class PasswordCodec {
+public:
+    // Iterations for new stored forms.
+    static constexpr unsigned kDefaultWorkFactor = 600'000;
+    // A stored form asking for more iterations than this is not well formed: a damaged or
+    // hostile file must not make a password check run for hours.
+    static constexpr unsigned kMaximumWorkFactor = 10'000'000;
+    static constexpr int kSaltBytes = 16;
+    static constexpr int kKeyBytes = 32;
+
+    // The work factor new stored forms get (at least 1).
+    explicit PasswordCodec(unsigned workFactor = kDefaultWorkFactor);
+
+    // The stored form of a new password; the empty text for an empty password.
+    QString Protect(const QString &plain) const;
+    // A text as read from a file or the per-user store, as it is to be held: empty stays
+    // empty, a digest form stays as it is, a legacy text is decoded and re-protected.
+    // Throws LegacyPasswordError for a legacy pair that is not two hexadecimal digits.
+    QString Adopt(const QString &text) const;
+    static bool IsSet(const QString &stored) { return !stored.isEmpty(); }
+    // Whether typed is the stored password: derives with the stored salt and work factor
+    // and compares the whole key in constant time. A malformed digest matches nothing.
+    static bool Matches(const QString &stored, const QString &typed);
+
+    unsigned workFactor() const { return m_workFactor; }
+
+private:
+    QString protectBytes(const QByteArray &password) const;
+
+    unsigned m_workFactor;
+};
+
+} // namespace orvane

@@ -1,0 +1,406 @@
+#include "document/SettingsFile.h"
+
+#include "RandomDocument.h"
+#include "document/ProfileFile.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "support/ScriptedUserInteraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace orvane {
+namespace {
+
+using test::ScriptedUserInteraction;
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(ORVANE_FIXTURES_DIR "/settings/") + name;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void store(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The keys of a small case file written over the required keys of base.ini.
+QByteArray overBase(const QString &caseFile)
+{
+    ProfileFile file = ProfileFile::read(fixture(QStringLiteral("base.ini")));
+    QString section;
+    for (const QString &line : cp932::decode(contents(caseFile)).split(QStringLiteral("\r\n"))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.startsWith(QLatin1Char('[')))
+            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1);
+        else if (equals > 0)
+            file.setValue(section, line.left(equals), line.mid(equals + 1));
+    }
+    return file.toBytes();
+}
+
+// The file-password prompt: answers with the typed text until it matches, or cancels.
+class ScriptedPasswordPrompt : public FilePasswordPrompt {
+public:
+    std::optional<QString> typed;
+    QStringList askedFor;
+
+    bool ask(const QString &pathLowerCased, const QString &storedForm) override
+    {
+        askedFor << pathLowerCased;
+        return typed && PasswordCodec::Matches(storedForm, *typed);
+    }
+};
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    bool load(StampDocument &doc, const QString &file) { return LoadSettingsFile(doc, file, m_context); }
+    bool save(StampDocument &doc, const QString &file) { return SaveSettingsFile(doc, file, m_context); }
+
+    QTemporaryDir m_dir;
+    ScriptedUserInteraction m_ui;
+    ScriptedPasswordPrompt m_prompt;
+    FixedClock m_clock{QDateTime(QDate(2019, 6, 1), QTime(9, 0))};
+    MonthNames m_months;
+    // Passwords of new stored forms take few iterations here; the codec is the same.
+    SettingsContext m_context{m_ui, m_prompt, m_clock, m_months, PasswordCodec(1000)};
+};
+
+const QString kRefused = QStringLiteral("指定されたﾌｧｲﾙは、Orvane 用ではありません。");
+const QString kCancelled = QStringLiteral("ｷｬﾝｾﾙされましたので、ﾃﾞﾌｫﾙﾄ設定にします。");
+
+struct LoadCase {
+    const char *fixture;   // written over base.ini; a fixture that does not exist is a missing file
+    bool loads = true;
+    QStringList messages = {};  // every text the user is shown, in order; "%1" is the file's path
+    std::function<void(const StampDocument &)> check = [](const StampDocument &) {};
+    std::optional<QString> typed = std::nullopt;   // the password typed at the prompt
+    bool prompted = false;
+};
+
+TEST_F(SettingsFileTest, LoadEdgeCases)
+{
+    const LoadCase cases[] = {
+        {.fixture = "filetype_capitals.ini"},
+        {.fixture = "filetype_missing.ini", .loads = false, .messages = {kRefused}},
+        {.fixture = "filetype_other.ini", .loads = false, .messages = {kRefused}},
+        {.fixture = "absent.ini", .loads = false,
+         .messages = {QStringLiteral("前回登録されたﾌｧｲﾙが見つかりません。\r\nﾌｧｲﾙ名　%1\r\n\r\n"
+                                     "デフォルト設定で起動します。")}},
+        {.fixture = "clipmode_lower.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.General.clipMode, ClipMode::BMP); }},
+        {.fixture = "clipmode_wmf.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.General.clipMode, ClipMode::WMF); }},
+        {.fixture = "flags.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_FALSE(d.General.TateItalic);
+             EXPECT_TRUE(d.General.DateoutMode);
+             EXPECT_TRUE(d.General.KasureSet);
+             EXPECT_FALSE(d.General.LogoutMode);
+         }},
+        {.fixture = "fallbacks.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.common.Dateout.S, 8);
+             EXPECT_EQ(d.DateStamp.Timeout.S, 9);
+             EXPECT_EQ(d.DateStamp.common.OutPutSiz, 256);
+             EXPECT_EQ(d.DateStamp.common.OutPutSiz2, 256);
+             EXPECT_EQ(d.DateStamp.common.Dateout.N, QString());
+             EXPECT_EQ(d.DateStamp.Line01.fnt, QStringLiteral("ＭＳ Ｐ明朝"));
+             EXPECT_EQ(d.NameStamp.common.OutPutSiz2, 300);
+             EXPECT_EQ(d.General.TimeoutForm, QStringLiteral("am/pmhh:mm:ss"));
+             EXPECT_EQ(d.RectStamp.Polygon.text, QStringLiteral("4"));
+             EXPECT_EQ(d.RectStamp.PolyStart.text, QStringLiteral("45"));
+             EXPECT_EQ(d.NameStamp.ElipRatio, 1);
+         }},
+        {.fixture = "typed_numbers.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.Line01.siz, (NumberBox{QStringLiteral("36"), 36}));
+             EXPECT_EQ(d.DateStamp.Line02.siz, (NumberBox{QStringLiteral("0"), 0}));
+             EXPECT_EQ(d.DateStamp.LineWidth, (NumberBox{QStringLiteral("15"), 15}));
+             EXPECT_EQ(d.DateStamp.DateAdjst, -5);
+         }},
+        {.fixture = "upper_lines.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.Line01.chr, QStringList{"abc"});
+             EXPECT_EQ(d.DateStamp.Line03mem, QStringList{"a"});
+             EXPECT_EQ(d.NameStamp.Line01.chr, (QStringList{"a", "b"}));
+         }},
+        {.fixture = "empty_upper.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.DateStamp.Line01.chr, QStringList{""}); }},
+        {.fixture = "memo_leading.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, (QStringList{" a", "b "})); }},
+        {.fixture = "memo_plain.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, (QStringList{"a", "b"})); }},
+        {.fixture = "memo_unterminated.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, QStringList{"a"}); }},
+        {.fixture = "memo_no_separator.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, QStringList()); }},
+        {.fixture = "colours.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.Line01.col, kRed);
+             EXPECT_EQ(d.DateStamp.Line02.col, kRed);
+             EXPECT_EQ(d.DateStamp.Line03.col, 0xFF0000u);
+             EXPECT_EQ(d.DateStamp.Line04.col, kRed);   // not a colour: kept
+             EXPECT_EQ(d.DateStamp.common.BackColor, kSystemColourBase + 15);
+             EXPECT_EQ(d.DateStamp.common.PaperColr, 0xFFFFFFFFu);
+             EXPECT_EQ(d.DateStamp.common.StampColr, kSystemColourBase + 24);
+         }},
+        {.fixture = "hiduke.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.HidukeDx, 5);
+             EXPECT_EQ(d.DateStamp.HidukeDy, -3);
+         }},
+        {.fixture = "required_unusable.ini",
+         .messages = {QStringLiteral("次の設定値が無いか正しくないため、初期値を使用しました。\r\n\r\n"
+                                     "[DateStamp] DateoutC\r\n[NameStamp] CharRatio\r\n"
+                                     "[RectStamp] RectRatio\r\n[General] Red_Color")},
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.common.Dateout.C, kBlack);
+             EXPECT_EQ(d.DateStamp.Timeout.C, kBlack);
+             EXPECT_EQ(d.NameStamp.CharRatio, 4);
+             EXPECT_EQ(d.RectStamp.RectRatio, 160);
+             EXPECT_EQ(d.General.Red_Color, kRed);
+         }},
+        {.fixture = "era_kept.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.General.Nengo.NengoSet, QStringLiteral("和暦"));
+             EXPECT_EQ(d.General.Nengo.NengoKeta, QStringLiteral("3"));
+             EXPECT_EQ(d.DateStamp.Line02.text(), QStringLiteral("R01.06.01"));
+         }},
+        {.fixture = "era_unknown.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.General.Nengo.NengoSet, QStringLiteral("西暦"));
+             EXPECT_EQ(d.General.Nengo.NengoKeta, QStringLiteral("2"));
+             EXPECT_EQ(d.DateStamp.Line02.text(), QStringLiteral("19.06.01"));
+         }},
+        {.fixture = "tab_sheet.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.activeKind, StampKind::RectStamp); }},
+        {.fixture = "tab_sheet_bad.ini",
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.activeKind, StampKind::DateStamp); }},
+        {.fixture = "legacy_password.ini",
+         .check =
+             [](const StampDocument &d) {
+                 EXPECT_TRUE(d.General.StampPass.startsWith(QStringLiteral("$pbkdf2-sha256$1000$")));
+                 EXPECT_TRUE(PasswordCodec::Matches(d.General.StampPass, QStringLiteral("abc")));
+             },
+         .typed = QStringLiteral("abc"), .prompted = true},
+        {.fixture = "legacy_password.ini", .loads = false, .messages = {kCancelled}, .prompted = true},
+        {.fixture = "legacy_bad_pair.ini", .loads = false,
+         .messages = {QStringLiteral("'$6G' は整数ではありません")}},
+        {.fixture = "long_value.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.common.BackGround, QLatin1Char('a') + QString(126, QChar(u'あ')));
+         }},
+        {.fixture = "integers.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.common.BmpAngle, 16);
+             EXPECT_EQ(d.DateStamp.common.Mojikan, 7);
+             EXPECT_EQ(d.DateStamp.common.Gyoukan, 0);
+             EXPECT_EQ(d.General.RndAngle, -1);
+         }},
+        {.fixture = "shapes.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.shape, StampShape::Rectangle);
+             EXPECT_EQ(d.DateStamp.RectRound.text, QStringLiteral("12"));
+             EXPECT_EQ(d.NameStamp.StampType, WritingDirection::Horizontal);
+             EXPECT_EQ(d.NameStamp.shape, StampShape::Circle);
+             EXPECT_EQ(d.RectStamp.StampType, WritingDirection::Vertical);
+         }},
+        {.fixture = "ranges.ini",
+         .check = [](const StampDocument &d) {
+             EXPECT_EQ(d.DateStamp.DateAdjst, 30);
+             EXPECT_EQ(d.NameStamp.CharRatio, -10);
+             EXPECT_EQ(d.NameStamp.ElipRatio, 1);
+             EXPECT_EQ(d.RectStamp.RectRatio, 199);
+             EXPECT_EQ(d.RectStamp.WakuShiftX, -50);
+             EXPECT_EQ(d.RectStamp.PolyDiameter, (NumberBox{QStringLiteral("480"), 480}));
+         }},
+    };
+
+    for (const LoadCase &c : cases) {
+        const QString name = QString::fromLatin1(c.fixture);
+        SCOPED_TRACE(c.fixture);
+        const QString file = path(name);
+        QFile::remove(file);
+        if (QFile::exists(fixture(name)))
+            store(file, overBase(fixture(name)));
+        m_ui.clear();
+        m_prompt = ScriptedPasswordPrompt();
+        m_prompt.typed = c.typed;
+
+        // A document that differs from every fixture, so that an untouched one shows.
+        StampDocument doc;
+        doc.RectStamp.RectRatio = 42;
+        doc.CurrentFile = file;
+        doc.statusFileText = file;
+        const StampDocument before = doc;
+
+        EXPECT_EQ(load(doc, file), c.loads);
+        EXPECT_FALSE(doc.LoadingFlag);
+        QStringList expected;
+        for (const QString &message : c.messages)
+            expected << QString(message).replace(QStringLiteral("%1"), file);
+        EXPECT_EQ(m_ui.texts(), expected);
+        for (const auto &call : m_ui.calls())
+            EXPECT_EQ(call.afterBeep, call.kind == QStringLiteral("information"));
+        EXPECT_EQ(m_prompt.askedFor, c.prompted ? QStringList{file.toLower()} : QStringList());
+        if (c.loads) {
+            c.check(doc);
+        } else {
+            EXPECT_TRUE(doc.sameSettings(before));
+            EXPECT_EQ(doc.CurrentFile, QString());
+            EXPECT_EQ(doc.statusFileText, c.messages == QStringList{kRefused} ? statusTextForFile(QString()) : file);
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, ResetDocumentIsWrittenInTableOrder)
+{
+    StampDocument doc;
+    doc.DateStamp.Line01.siz.text = QStringLiteral("３６pt");   // committed by the save
+    ASSERT_TRUE(save(doc, path(QStringLiteral("reset.ini"))));
+    EXPECT_EQ(contents(path(QStringLiteral("reset.ini"))), contents(fixture(QStringLiteral("reset_document.ini"))));
+    EXPECT_EQ(doc.DateStamp.Line01.siz, (NumberBox{QStringLiteral("36"), 36}));
+    EXPECT_TRUE(m_ui.calls().empty());
+}
+
+TEST_F(SettingsFileTest, RandomDocumentsComeBackEqual)
+{
+    const PasswordCodec codec(1000);
+    test::RandomDocument random(20261215, codec);
+    for (int i = 0; i < 40; ++i) {
+        StampDocument original = random.next();
+        const QString first = path(QStringLiteral("first%1.ini").arg(i));
+        const QString second = path(QStringLiteral("second%1.ini").arg(i));
+        ASSERT_TRUE(save(original, first));
+        StampDocument loaded;
+        m_prompt.typed = random.password();
+        ASSERT_TRUE(load(loaded, first)) << i;
+        EXPECT_TRUE(loaded.sameSettings(original)) << i;
+        ASSERT_TRUE(save(loaded, second));
+        EXPECT_EQ(contents(second), contents(first)) << i;
+    }
+    EXPECT_TRUE(m_ui.calls().empty());
+}
+
+TEST_F(SettingsFileTest, SaveKeepsTheLinesItDoesNotWrite)
+{
+    const QString file = path(QStringLiteral("foreign.ini"));
+    store(file, contents(fixture(QStringLiteral("foreign.ini"))));
+    StampDocument doc;
+    ASSERT_TRUE(save(doc, file));
+
+    const QString saved = cp932::decode(contents(file));
+    EXPECT_TRUE(saved.startsWith(QStringLiteral(
+        "; Orvane settings of the sales department\r\n[Other]\r\nKey=値\r\n[General]\r\nFileType=Orvane\r\n"
+        "DateOutMode=0\r\n; kept comment\r\nRed_Color=clRed\r\n")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("[DateStamp]\r\nHidukeDx=5\r\nExtra=keep me\r\nLine01chr=")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("\r\n\r\n[Trailing]\r\nx=y\r\n[NameStamp]\r\n")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("HidukeDy")));
+
+    StampDocument loaded;
+    ASSERT_TRUE(load(loaded, file));
+    EXPECT_EQ(loaded.DateStamp.HidukeDx, 5);
+    EXPECT_TRUE(m_ui.calls().empty());
+}
+
+TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
+{
+    StampDocument doc;
+    doc.DateStamp.Line01.chr = QStringList(100, QStringLiteral("部署名"));   // 9 bytes a line
+    doc.RectStamp.Memo01.chr = QStringList(100, QStringLiteral("ab"));      // 5 bytes a line
+    doc.NameStamp.common.BackGround = QLatin1Char('a') + QString(150, QChar(u'あ'));
+    const QString file = path(QStringLiteral("long.ini"));
+    ASSERT_TRUE(save(doc, file));
+    EXPECT_EQ(m_ui.texts(), QStringList{QStringLiteral(
+                                "次の項目は長すぎるため、254ﾊﾞｲﾄ以内に短くして保存しました。\r\n\r\n"
+                                "日付印 (Line01chr)\r\nネーム印 (BackGround)\r\n角型印 (Memo01chr)")});
+    EXPECT_TRUE(m_ui.calls().front().afterBeep);
+
+    for (const QByteArray &line : contents(file).split('\n'))
+        EXPECT_LE(line.size() - line.indexOf('=') - 2, ProfileFile::kMaxValueBytes) << line.constData();
+    StampDocument loaded;
+    ASSERT_TRUE(load(loaded, file));
+    EXPECT_EQ(loaded.DateStamp.Line01.chr, QStringList(28, QStringLiteral("部署名")));
+    EXPECT_EQ(loaded.RectStamp.Memo01.chr, QStringList(50, QStringLiteral("ab")));
+    EXPECT_EQ(loaded.NameStamp.common.BackGround, QLatin1Char('a') + QString(126, QChar(u'あ')));
+}
+
+TEST_F(SettingsFileTest, LegacyPasswordIsSavedInDigestForm)
+{
+    const QString file = path(QStringLiteral("legacy.ini"));
+    store(file, overBase(fixture(QStringLiteral("legacy_password.ini"))));
+    m_prompt.typed = QStringLiteral("abc");
+    StampDocument doc;
+    ASSERT_TRUE(load(doc, file));
+    ASSERT_TRUE(save(doc, file));
+    const QString stored = ProfileFile::read(file).value(QStringLiteral("General"), QStringLiteral("StampPass"));
+    EXPECT_EQ(stored, doc.General.StampPass);
+    EXPECT_TRUE(PasswordCodec::Matches(stored, QStringLiteral("abc")));
+}
+
+// Lowers the largest file this process may write, as a full disk would stop a save.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int);
+};
+
+TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
+{
+    const QString file = path(QStringLiteral("kept.ini"));
+    StampDocument doc;
+    ASSERT_TRUE(save(doc, file));
+    const QByteArray before = contents(file);
+
+    doc.RectStamp.Memo01.chr = QStringList(20, QStringLiteral("changed"));
+    bool saved = true;
+    {
+        const FileSizeLimit limit(1024);
+        saved = save(doc, file);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.ini")});
+    ASSERT_EQ(m_ui.calls().size(), 1u);
+    EXPECT_EQ(m_ui.calls().front().kind, QStringLiteral("warning"));
+    EXPECT_TRUE(m_ui.calls().front().afterBeep);
+    EXPECT_TRUE(m_ui.calls().front().text.startsWith(
+        QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") + file + QStringLiteral("\r\n")));
+    EXPECT_TRUE(m_ui.calls().front().text.endsWith(QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。")));
+}
+
+} // namespace
+} // namespace orvane

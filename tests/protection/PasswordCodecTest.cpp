@@ -1,0 +1,123 @@
+#include "protection/PasswordCodec.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+// Few iterations keep the tests quick; the codec is the one the program uses.
+const PasswordCodec kCodec(1000);
+
+TEST(PasswordCodec, EmptyPasswordIsNoPassword)
+{
+    EXPECT_EQ(kCodec.Protect(QString()), QString());
+    EXPECT_FALSE(PasswordCodec::IsSet(QString()));
+    EXPECT_TRUE(PasswordCodec::Matches(QString(), QString()));
+    EXPECT_FALSE(PasswordCodec::Matches(QString(), QStringLiteral("a")));
+}
+
+TEST(PasswordCodec, NewValuesTakeTheDefaultWorkFactorAndAFreshSalt)
+{
+    const PasswordCodec codec;
+    const QString stored = codec.Protect(QStringLiteral("Secret"));
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$600000$")));
+    EXPECT_FALSE(QStringLiteral("0123456789ABCDEFabcdef").contains(stored.at(0)));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Secret")));
+    EXPECT_TRUE(PasswordCodec::Matches(stored, QStringLiteral("Secret")));
+}
+
+TEST(PasswordCodec, SamePasswordTwiceGivesTwoStoredFormsThatBothMatch)
+{
+    const QString first = kCodec.Protect(QStringLiteral("ﾊﾟｽ1"));
+    const QString second = kCodec.Protect(QStringLiteral("ﾊﾟｽ1"));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(PasswordCodec::IsSet(first));
+    EXPECT_TRUE(PasswordCodec::Matches(first, QStringLiteral("ﾊﾟｽ1")));
+    EXPECT_TRUE(PasswordCodec::Matches(second, QStringLiteral("ﾊﾟｽ1")));
+}
+
+TEST(PasswordCodec, MatchingIsExact)
+{
+    const QString stored = kCodec.Protect(QStringLiteral("Secret"));
+    for (const QString &typed : {QStringLiteral("secret"), QStringLiteral("Secret "), QStringLiteral("Secre"),
+                                QStringLiteral("Secrett"), QString()})
+        EXPECT_FALSE(PasswordCodec::Matches(stored, typed)) << typed.toStdString();
+}
+
+TEST(PasswordCodec, MalformedDigestsAreHeldSetAndMatchNothing)
+{
+    const QString good = kCodec.Protect(QStringLiteral("pw"));
+    const QStringList parts = good.split(QLatin1Char('$'));   // "", tag, factor, salt, key
+    const QStringList malformed = {
+        QStringLiteral("$pbkdf2-sha256$"),
+        QStringLiteral("$pbkdf2-sha256$0$") + parts[3] + QLatin1Char('$') + parts[4],
+        QStringLiteral("$pbkdf2-sha256$99999999999$") + parts[3] + QLatin1Char('$') + parts[4],
+        QStringLiteral("$pbkdf2-sha256$1000$") + parts[3].left(10) + QLatin1Char('$') + parts[4],
+        QStringLiteral("$pbkdf2-sha256$1000$") + parts[3] + QLatin1Char('$') + parts[4].left(40),
+        QStringLiteral("$pbkdf2-sha256$1000$") + parts[3] + QLatin1Char('$') + parts[4] + QStringLiteral("$x"),
+        QStringLiteral("$pbkdf2-sha256$1000$") + parts[3] + QStringLiteral("$!!") + parts[4].mid(2),
+        QStringLiteral("$pbkdf2-sha256$-5$") + parts[3] + QLatin1Char('$') + parts[4],
+    };
+    for (const QString &stored : malformed) {
+        EXPECT_TRUE(PasswordCodec::IsSet(kCodec.Adopt(stored)));
+        EXPECT_EQ(kCodec.Adopt(stored), stored);
+        EXPECT_FALSE(PasswordCodec::Matches(stored, QStringLiteral("pw"))) << stored.toStdString();
+    }
+}
+
+TEST(PasswordCodec, DigestFormSurvivesAdopt)
+{
+    const QString stored = kCodec.Protect(QStringLiteral("pw"));
+    EXPECT_EQ(kCodec.Adopt(stored), stored);
+    EXPECT_EQ(kCodec.Adopt(QString()), QString());
+}
+
+struct LegacyCase {
+    const char *text;
+    const char *password;   // nullptr: adopted as no password
+};
+
+TEST(PasswordCodec, LegacyTextsAreDecodedAndReprotected)
+{
+    // Each character's byte plus the legacy offset, as two hex digits.
+    const LegacyCase cases[] = {
+        {"68696A", "abc"},
+        {"68696a", "abc"},
+        {"68696A7", "abc"},        // odd length: the last character is dropped
+        {"ABCDEF", nullptr},       // no decimal digit
+        {"0", nullptr},            // the digits read exactly "0"
+        {"A0", nullptr},
+        {"5", nullptr},            // one character: no pair
+        {"3738", "01"},
+        {"B8", "\xef\xbd\xb1"},    // the half-width katakana A, CP932 byte 0xB1
+    };
+    for (const LegacyCase &c : cases) {
+        const QString adopted = kCodec.Adopt(QString::fromLatin1(c.text));
+        if (!c.password) {
+            EXPECT_EQ(adopted, QString()) << c.text;
+            continue;
+        }
+        EXPECT_TRUE(adopted.startsWith(QStringLiteral("$pbkdf2-sha256$1000$"))) << c.text;
+        EXPECT_TRUE(PasswordCodec::Matches(adopted, QString::fromUtf8(c.password))) << c.text;
+        EXPECT_EQ(kCodec.Adopt(adopted), adopted);
+    }
+}
+
+TEST(PasswordCodec, LegacyPairThatIsNotHexIsAConversionError)
+{
+    for (const auto &[text, message] :
+         {std::pair{"686G6A", "'$6G' は整数ではありません"}, std::pair{"6 8", "'$6 ' は整数ではありません"},
+          std::pair{"1１", "'$1１' は整数ではありません"}}) {
+        try {
+            kCodec.Adopt(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const LegacyPasswordError &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(message));
+        }
+    }
+}
+
+} // namespace
+} // namespace orvane

@@ -17,6 +17,7 @@ namespace orvane {
 class Clock;
 class UniformRandom;
 class Metafile;   // render/Metafile.h: the recording that replays at any size and writes EMF
+struct RenderContext;
 
 // An unexpected failure that stops a render ("GetObjectエラー", "NewFont作成エラー", a
 // conversion error, a picture error). What was drawn so far stays; the window shows the
@@ -64,7 +65,8 @@ public:
 
     // Preview over the whole panel, (panel - 1) square, in the active kind's paper colour.
     void ClearPreview();
-    // Draws the active kind (also sets doc.OutputSizeBox from the kind's stored size).
+    // Draws the active kind (also sets doc.OutputSizeBox from the kind's stored size for
+    // the current mode). The clip stamp only clears the preview for now.
     // Throws RenderError.
     RenderResult RenderActiveStamp();
     // The drawn renderers, for the editing commands of their own tab. Throw RenderError.
@@ -73,8 +75,7 @@ public:
     RenderResult RenderRectStamp();
 
 private:
-    struct State;
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<RenderContext> m_context;
 };
 
 } // namespace orvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "document/Colour.h"
+#include "render/LogFont.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+namespace orvane {
+
+class DrawTarget;
+
+// The drawing calls of a metafile, in GDI's terms.
+namespace record {
+struct Pen { int width; Colour colour; };
+struct Font { LogFont font; };
+struct TextColour { Colour colour; };
+struct FillRect { QRect rect; Colour colour; };
+struct Ellipse { QRect box; };              // left, top, right, bottom as QRect(QPoint, QPoint)
+struct RoundRect { QRect box; QSize corner; };
+struct Polygon { QVector<QPoint> points; };
+struct MoveTo { QPoint at; };
+struct LineTo { QPoint to; };
+struct Text { QPoint at; QString text; QVector<int> dx; };
+struct Image { QRect dest; QImage image; };
+} // namespace record
+
+using MetafileRecord = std::variant<record::Pen, record::Font, record::TextColour, record::FillRect,
+                                    record::Ellipse, record::RoundRect, record::Polygon, record::MoveTo,
+                                    record::LineTo, record::Text, record::Image>;
+
+// A recorded drawing with a nominal size. It replays onto any painter stretched into
+// any rectangle and writes itself as an enhanced metafile (EMF).
+class Metafile {
+public:
+    Metafile() = default;
+    explicit Metafile(QSize nominalSize) : m_size(nominalSize) {}
+
+    QSize size() const { return m_size; }
+    void setSize(QSize size) { m_size = size; }
+    const std::vector<MetafileRecord> &records() const { return m_records; }
+    template <class Record> void append(Record &&record)
+    {
+        m_records.emplace_back(std::in_place_type<std::decay_t<Record>>, std::forward<Record>(record));
+    }
+    void clear() { m_records.clear(); }
+    bool isEmpty() const { return m_records.empty(); }
+
+    // Plays the records onto painter with the nominal size stretched over target.
+    void play(QPainter &painter, const QRectF &target) const;
+    // Plays the records onto a drawing target, unscaled.
+    void playOn(DrawTarget &target) const;
+    // The recording as an EMF file whose frame is frameSize pixels at 96 dpi (the
+    // nominal size when empty); the drawing is scaled to fill it. Empty on failure.
+    QByteArray toEmf(QSize frameSize = QSize()) const;
+
+private:
+    QSize m_size;
+    std::vector<MetafileRecord> m_records;
+};
+
+} // namespace orvane

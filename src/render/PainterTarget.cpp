@@ -1,0 +1,131 @@
+#include "render/PainterTarget.h"
+
+#include "render/ResolvedFont.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace orvane {
+
+PainterTarget::PainterTarget(QPainter &painter, QSize size)
+{
+    bind(painter, size);
+}
+
+void PainterTarget::bind(QPainter &painter, QSize size)
+{
+    m_painter = &painter;
+    m_size = size;
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter->setBrush(Qt::NoBrush);
+    if (!m_resolved)
+        setFont(m_logFont);
+    setPen(m_pen.width(), fromQColor(m_pen.color()));
+}
+
+void PainterTarget::setPen(int width, Colour colour)
+{
+    // A pen of width 0 draws one pixel wide, as GDI's does.
+    m_pen = QPen(toQColor(colour), std::max(1, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void PainterTarget::setFont(const LogFont &font)
+{
+    m_logFont = font;
+    m_resolved = &ResolvedFont::of(font);
+}
+
+void PainterTarget::setTextColour(Colour colour)
+{
+    m_textColour = toQColor(colour);
+}
+
+void PainterTarget::fillRect(const QRect &rect, Colour colour)
+{
+    m_painter->fillRect(rect, toQColor(colour));
+}
+
+QPointF PainterTarget::penOffset() const
+{
+    const qreal half = m_pen.width() % 2 ? 0.5 : 0.0;
+    return {half, half};
+}
+
+QRectF PainterTarget::outlineBox(int left, int top, int right, int bottom) const
+{
+    // The box's right and bottom lie just outside the outline.
+    return QRectF(left, top, right - 1 - left, bottom - 1 - top).translated(penOffset());
+}
+
+void PainterTarget::strokeOnly()
+{
+    m_painter->setPen(m_pen);
+    m_painter->setBrush(Qt::NoBrush);
+}
+
+void PainterTarget::ellipse(int left, int top, int right, int bottom)
+{
+    strokeOnly();
+    m_painter->drawEllipse(outlineBox(left, top, right, bottom));
+}
+
+void PainterTarget::roundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    strokeOnly();
+    // GDI's corner size is the corner ellipse's full width and height.
+    m_painter->drawRoundedRect(outlineBox(left, top, right, bottom), cornerWidth / 2.0, cornerHeight / 2.0,
+                               Qt::AbsoluteSize);
+}
+
+void PainterTarget::polygon(const QVector<QPoint> &points)
+{
+    strokeOnly();
+    QPolygonF shape;
+    shape.reserve(points.size());
+    for (const QPoint &p : points)
+        shape.append(QPointF(p) + penOffset());
+    m_painter->drawPolygon(shape);
+}
+
+void PainterTarget::moveTo(int x, int y)
+{
+    m_position = {x, y};
+}
+
+void PainterTarget::lineTo(int x, int y)
+{
+    strokeOnly();
+    m_painter->drawLine(QPointF(m_position) + penOffset(), QPointF(x, y) + penOffset());
+    m_position = {x, y};
+}
+
+void PainterTarget::textOut(int x, int y, const QString &text)
+{
+    m_painter->setPen(m_textColour);
+    m_resolved->draw(*m_painter, QPointF(x, y), text, m_logFont.escapement);
+}
+
+void PainterTarget::stretchImage(const QRect &dest, const QImage &image)
+{
+    m_painter->drawImage(dest, image);
+}
+
+int PainterTarget::textWidth(const QString &text)
+{
+    return m_resolved->run(text).advance;
+}
+
+int PainterTarget::textHeight(const QString &)
+{
+    return m_resolved->metrics().height;
+}
+
+TextMetrics PainterTarget::textMetrics()
+{
+    return m_resolved->metrics();
+}
+
+} // namespace orvane

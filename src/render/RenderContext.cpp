@@ -1,0 +1,26 @@
+#include "render/RenderContext.h"
+
+namespace orvane {
+
+RenderContext::RenderContext(StampDocument &document, const Clock &clk, UniformRandom &rnd)
+    : doc(document), clock(clk), random(rnd), metafile(QSize(kPanelWidth - 2, kPanelHeight - 2))
+{
+    clearPreview();
+}
+
+void RenderContext::clearPreview()
+{
+    preview.place = QRect(0, 0, kPanelWidth, kPanelHeight);
+    preview.bitmap = QImage(kPanelWidth - 1, kPanelHeight - 1, QImage::Format_ARGB32);
+    preview.bitmap.fill(toQColor(doc.common(doc.activeKind).PaperColr));
+}
+
+RenderResult RenderContext::result() const
+{
+    RenderResult result;
+    result.backgroundButtonsEnabled = doc.General.clipMode == ClipMode::BMP;
+    result.dateLowerMultiLine = doc.General.GedanMode;
+    return result;
+}
+
+} // namespace orvane

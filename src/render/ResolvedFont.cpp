@@ -1,0 +1,236 @@
+#include "render/ResolvedFont.h"
+
+#include "platform/FontResolver.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <unordered_map>
+
+namespace orvane {
+namespace {
+
+// The character height a font of height 0 gets (12 points at 96 pixels per inch).
+constexpr int kDefaultCharacterHeight = 16;
+
+// A character that Shift-JIS writes with two bytes: everything but ASCII and half-width
+// katakana. A vertical face stands these upright.
+bool isFullWidth(char32_t c)
+{
+    return c >= 0x80 && !(c >= 0xFF61 && c <= 0xFF9F);
+}
+
+// The vertical presentation form of punctuation, as the font's vertical glyphs show it.
+char32_t verticalForm(char32_t c)
+{
+    static const std::unordered_map<char32_t, char32_t> forms = {
+        {U'、', U'\uFE11'}, {U'。', U'\uFE12'}, {U'，', U'\uFE10'}, {U'：', U'\uFE13'},
+        {U'；', U'\uFE14'}, {U'！', U'\uFE15'}, {U'？', U'\uFE16'}, {U'「', U'\uFE41'},
+        {U'」', U'\uFE42'}, {U'『', U'\uFE43'}, {U'』', U'\uFE44'}, {U'（', U'\uFE35'},
+        {U'）', U'\uFE36'}, {U'｛', U'\uFE37'}, {U'｝', U'\uFE38'}, {U'〔', U'\uFE39'},
+        {U'〕', U'\uFE3A'}, {U'【', U'\uFE3B'}, {U'】', U'\uFE3C'}, {U'《', U'\uFE3D'},
+        {U'》', U'\uFE3E'}, {U'〈', U'\uFE3F'}, {U'〉', U'\uFE40'}, {U'［', U'\uFE47'},
+        {U'］', U'\uFE48'}, {U'…', U'\uFE19'}, {U'‥', U'\uFE30'}, {U'—', U'\uFE31'},
+        {U'＿', U'\uFE33'},
+    };
+    const auto it = forms.find(c);
+    return it == forms.end() ? 0 : it->second;
+}
+
+// Full-width characters that lie along the line in vertical writing (long vowel mark,
+// dashes, waves, brackets without a vertical form): they turn with the line.
+bool followsLine(char32_t c)
+{
+    switch (c) {
+    case U'ー': case U'－': case U'～': case U'〜': case U'―': case U'‐': case U'＝':
+    case U'…': case U'‥': case U'—': case U'＿':
+        return true;
+    default:
+        return verticalForm(c) != 0;
+    }
+}
+
+QFont qtFontFor(const LogFont &font, int pixelSize)
+{
+    QFont f(FontResolver::familyFor(font.faceName));
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000)));
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeout);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Ascent and descent per em from the face's horizontal header, as the Windows faces
+// define their cell (for the IPA faces, and the faces they stand for, one em in all);
+// Qt's own metrics would take the taller Windows clipping extents instead.
+struct EmMetrics {
+    qreal ascent;
+    qreal descent;
+};
+
+EmMetrics emMetrics(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (head.size() >= 20 && hhea.size() >= 8) {
+        const auto u16 = [](const QByteArray &table, int at) {
+            return static_cast<quint16>((static_cast<quint8>(table[at]) << 8) | static_cast<quint8>(table[at + 1]));
+        };
+        const qreal unitsPerEm = u16(head, 18);
+        const auto ascender = static_cast<qint16>(u16(hhea, 4));
+        const auto descender = static_cast<qint16>(u16(hhea, 6));
+        if (unitsPerEm > 0 && ascender - descender > 0)
+            return {ascender / unitsPerEm, -descender / unitsPerEm};
+    }
+    const QFontMetricsF metrics(font);
+    return {metrics.ascent() / font.pixelSize(), metrics.descent() / font.pixelSize()};
+}
+
+// Character height for a description: negative heights are character heights, positive
+// ones cell heights scaled by the face's em / (ascent + descent).
+int characterHeight(const LogFont &font)
+{
+    if (font.height < 0)
+        return -font.height;
+    if (font.height == 0)
+        return kDefaultCharacterHeight;
+    const EmMetrics em = emMetrics(qtFontFor(font, font.height));
+    return std::max(1, static_cast<int>(std::lround(font.height / (em.ascent + em.descent))));
+}
+
+} // namespace
+
+size_t qHash(const LogFont &font, size_t seed)
+{
+    return qHashMulti(seed, font.height, font.width, font.escapement, font.weight, font.italic,
+                      font.underline, font.strikeout, font.charSet, font.faceName);
+}
+
+ResolvedFont::ResolvedFont(const LogFont &font)
+    : m_font(qtFontFor(font, characterHeight(font))), m_vertical(font.faceName.startsWith(QLatin1Char('@')))
+{
+    const QFontMetrics metrics(m_font);
+    const EmMetrics em = emMetrics(m_font);
+    m_ascent = static_cast<int>(std::lround(em.ascent * m_font.pixelSize()));
+    m_descent = static_cast<int>(std::lround(em.descent * m_font.pixelSize()));
+    const int natural = std::max(1, metrics.averageCharWidth());
+    m_aveCharWidth = font.width > 0 ? font.width : natural;
+    m_stretch = font.width > 0 ? static_cast<qreal>(font.width) / natural : 1.0;
+}
+
+const ResolvedFont &ResolvedFont::of(const LogFont &font)
+{
+    static QHash<LogFont, std::shared_ptr<const ResolvedFont>> fonts;
+    LogFont key = font;
+    key.escapement = 0;
+    auto it = fonts.constFind(key);
+    if (it == fonts.cend())
+        it = fonts.insert(key, std::make_shared<const ResolvedFont>(key));
+    return **it;
+}
+
+const TextRun &ResolvedFont::run(const QString &text) const
+{
+    auto it = m_runs.constFind(text);
+    if (it == m_runs.cend())
+        it = m_runs.insert(text, layout(text));
+    return *it;
+}
+
+TextRun::Piece ResolvedFont::piece(const QString &text, bool turned, QVector<int> *dx) const
+{
+    QTextLayout layout(text, m_font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    if (dx) {
+        // Whole-pixel advances from the cursor positions, so they sum to the text width.
+        int previous = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int next = static_cast<int>(std::lround(line.cursorToX(int(i + 1)) * m_stretch));
+            (*dx)[i] = next - previous;
+            previous = next;
+        }
+    }
+    TextRun::Piece piece;
+    piece.glyphs = layout.glyphRuns();
+    piece.baseline = line.ascent();
+    piece.advance = line.horizontalAdvance();
+    piece.turned = turned;
+    return piece;
+}
+
+TextRun ResolvedFont::layout(const QString &text) const
+{
+    TextRun run;
+    run.dx.fill(0, text.size());
+    if (!m_vertical) {
+        run.pieces.append(piece(text, false, &run.dx));
+        run.advance = std::accumulate(run.dx.cbegin(), run.dx.cend(), 0);
+        return run;
+    }
+    // Vertical face: full-width characters stand upright in cells one cell height long,
+    // punctuation takes its vertical form, half-width characters lie along the line.
+    const int cell = m_ascent + m_descent;
+    const QFontMetrics metrics(m_font);
+    int x = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const char32_t c = text.mid(i, length).toUcs4().value(0);
+        QString shown = text.mid(i, length);
+        bool turned = isFullWidth(c);
+        if (const char32_t form = verticalForm(c); form && metrics.inFontUcs4(form))
+            shown = QString::fromUcs4(&form, 1);
+        else if (followsLine(c))
+            turned = false;
+        TextRun::Piece p = piece(shown, turned);
+        p.x = x;
+        const int advance = turned ? cell : static_cast<int>(std::lround(p.advance * m_stretch));
+        run.dx[i] = advance;
+        x += advance;
+        run.pieces.append(std::move(p));
+        i += length;
+    }
+    run.advance = x;
+    return run;
+}
+
+void ResolvedFont::draw(QPainter &painter, const QPointF &topLeft, const QString &text, int escapement) const
+{
+    const TextRun &textRun = run(text);
+    painter.save();
+    painter.translate(topLeft);
+    if (escapement != 0)
+        painter.rotate(-escapement / 10.0);
+    const qreal cell = m_ascent + m_descent;
+    for (const TextRun::Piece &p : textRun.pieces) {
+        painter.save();
+        if (p.turned) {
+            painter.translate(p.x + cell / 2, cell / 2);
+            painter.rotate(-90);
+            painter.scale(m_stretch, 1.0);
+            painter.translate(-p.advance / 2, -cell / 2 + m_ascent - p.baseline);
+        } else {
+            painter.translate(p.x, m_ascent - p.baseline);
+            painter.scale(m_stretch, 1.0);
+        }
+        for (const QGlyphRun &glyphs : p.glyphs)
+            painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace orvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "render/LogFont.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QPainter;
+
+namespace orvane {
+
+// A string laid out in a font once, so a redraw only paints glyphs.
+struct TextRun {
+    struct Piece {
+        QList<QGlyphRun> glyphs;   // positioned with the baseline at y = baseline
+        qreal x = 0;               // start along the line, before the horizontal stretch
+        qreal advance = 0;         // along the line, before the horizontal stretch
+        qreal baseline = 0;        // the glyphs' baseline inside the piece's own layout
+        bool turned = false;       // a full-width character of a vertical face: turned a quarter left
+    };
+    QList<Piece> pieces;
+    int advance = 0;               // the text width, in pixels
+    QVector<int> dx;               // the advance of every UTF-16 unit, summing to advance
+};
+
+// A LogFont turned into what Qt draws with, at a fixed 96 pixels per inch: the QFont at
+// the character height, a horizontal stretch for the average width, and the metrics the
+// layout rules use (cell height = ascent + descent, average character width).
+// Escapement is not part of a resolved font; it is applied when drawing.
+class ResolvedFont {
+public:
+    explicit ResolvedFont(const LogFont &font);
+
+    // The resolved font of a description, shared and kept for the life of the program
+    // (fonts do not change between renders; the drawing is never cached).
+    static const ResolvedFont &of(const LogFont &font);
+
+    const QFont &qfont() const { return m_font; }
+    bool vertical() const { return m_vertical; }
+    qreal stretch() const { return m_stretch; }
+    int ascent() const { return m_ascent; }
+    TextMetrics metrics() const { return {m_ascent + m_descent, m_aveCharWidth}; }
+
+    const TextRun &run(const QString &text) const;
+
+    // Draws text with its top-left reference point at the painter's origin, turned by
+    // escapement tenths of a degree (counter-clockwise) about that point.
+    void draw(QPainter &painter, const QPointF &topLeft, const QString &text, int escapement) const;
+
+private:
+    TextRun layout(const QString &text) const;
+    TextRun::Piece piece(const QString &text, bool turned, QVector<int> *dx = nullptr) const;
+
+    QFont m_font;
+    bool m_vertical = false;
+    qreal m_stretch = 1.0;
+    int m_ascent = 0;
+    int m_descent = 0;
+    int m_aveCharWidth = 0;
+    mutable QHash<QString, TextRun> m_runs;
+};
+
+size_t qHash(const LogFont &font, size_t seed = 0);
+
+} // namespace orvane

@@ -1,0 +1,93 @@
+#include "render/RenderPipeline.h"
+
+#include "platform/Clock.h"
+#include "platform/UniformRandom.h"
+#include "render/Metafile.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+struct Pipeline : ::testing::Test {
+    StampDocument doc;
+    FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
+    UniformRandom random;
+    RenderPipeline pipeline{doc, clock, random};
+};
+
+TEST_F(Pipeline, BackgroundButtonsFollowModeAndKind)
+{
+    const struct { ClipMode mode; StampKind kind; bool enabled; } cases[] = {
+        {ClipMode::BMP, StampKind::DateStamp, true},  {ClipMode::BMP, StampKind::NameStamp, true},
+        {ClipMode::BMP, StampKind::RectStamp, true},  {ClipMode::BMP, StampKind::ClipStamp, false},
+        {ClipMode::WMF, StampKind::DateStamp, false}, {ClipMode::WMF, StampKind::ClipStamp, false},
+        {ClipMode::WMF, StampKind::RectStamp, false},
+    };
+    for (const auto &c : cases) {
+        doc.General.clipMode = c.mode;
+        doc.activeKind = c.kind;
+        EXPECT_EQ(pipeline.RenderActiveStamp().backgroundButtonsEnabled, c.enabled)
+            << int(c.mode) << " " << int(c.kind);
+    }
+}
+
+TEST_F(Pipeline, OutputSizeBoxShowsTheKindsSizeForTheMode)
+{
+    doc.NameStamp.common.OutPutSiz2 = 400;
+    const struct { ClipMode mode; StampKind kind; int size; } cases[] = {
+        {ClipMode::BMP, StampKind::NameStamp, 256}, {ClipMode::WMF, StampKind::NameStamp, 400},
+        {ClipMode::WMF, StampKind::DateStamp, 256}, {ClipMode::WMF, StampKind::RectStamp, 256},
+    };
+    for (const auto &c : cases) {
+        doc.General.clipMode = c.mode;
+        doc.activeKind = c.kind;
+        doc.OutputSizeBox = NumberBox::of(1);
+        pipeline.RenderActiveStamp();
+        EXPECT_EQ(doc.OutputSizeBox.accepted, c.size);
+        EXPECT_EQ(doc.OutputSizeBox.text, QString::number(c.size));
+    }
+}
+
+TEST_F(Pipeline, ClearPreviewFillsThePanelInTheActiveKindsPaper)
+{
+    doc.activeKind = StampKind::RectStamp;
+    doc.RectStamp.common.PaperColr = 0x00FF00;
+    pipeline.ClearPreview();
+    const PreviewImage &preview = pipeline.previewImage();
+    EXPECT_EQ(preview.place, QRect(0, 0, 257, 257));
+    EXPECT_EQ(preview.bitmap.size(), QSize(256, 256));
+    EXPECT_EQ(preview.bitmap.pixel(255, 255), qRgb(0, 255, 0));
+}
+
+TEST_F(Pipeline, DrawnRenderSizesTheMetafileOneLessThanTheBitmap)
+{
+    pipeline.RenderActiveStamp();
+    EXPECT_EQ(pipeline.previewMetafile().size(), QSize(255, 255));
+    EXPECT_FALSE(pipeline.previewMetafile().isEmpty());
+    EXPECT_EQ(doc.DateStamp.Line02.text(), doc.DateStamp.Line02.text().trimmed());
+}
+
+TEST_F(Pipeline, LoadingFlagClearsThePreviewButDrawsNothing)
+{
+    doc.LoadingFlag = true;
+    doc.General.clipMode = ClipMode::WMF;
+    doc.DateStamp.common.OutPutSiz2 = 300;
+    pipeline.RenderActiveStamp();
+    EXPECT_EQ(doc.OutputSizeBox.accepted, 300);
+    const QImage &bitmap = pipeline.previewImage().bitmap;
+    EXPECT_EQ(bitmap.pixel(128, 2), qRgb(255, 255, 255));
+    EXPECT_TRUE(pipeline.previewMetafile().isEmpty());
+}
+
+TEST_F(Pipeline, ClipStampOnlyClearsToWhite)
+{
+    doc.ClipStamp.common.PaperColr = 0x123456;
+    doc.activeKind = StampKind::ClipStamp;
+    pipeline.RenderActiveStamp();
+    EXPECT_EQ(doc.ClipStamp.common.PaperColr, kWhite);
+    EXPECT_EQ(pipeline.previewImage().bitmap.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+} // namespace
+} // namespace orvane

@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/ucal.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvane {
@@ -58,6 +59,11 @@ QString BuildDateText(const QDate &date, const EraSettings &era, const MonthName
     if (era.NengoKeta == QLatin1String("4"))
         return date.toString(QStringLiteral("yyyy")) + QLatin1Char('.') + mm + QLatin1Char('.') + dd;
     return era.NengoRyaku + date.toString(QStringLiteral("yy")) + QLatin1Char('.') + mm + QLatin1Char('.') + dd;
+}
+
+QString BuildDateTextWithOffset(const QDate &today, int offset, const EraSettings &era, const MonthNames &months)
+{
+    return BuildDateText(today.addDays(std::clamp(offset, kMinDayOffset, kMaxDayOffset)), era, months);
 }
 
 EraSettings normalisedEra(EraSettings era)

@@ -32,6 +32,14 @@ private:
 // The text of the date band for a date, from the era settings.
 QString BuildDateText(const QDate &date, const EraSettings &era, const MonthNames &months);
 
+// The day offset beside the date field moves between these bounds.
+constexpr int kMinDayOffset = -400;
+constexpr int kMaxDayOffset = 400;
+
+// The date text of today moved by a day offset (clamped to its bounds): day, month and
+// year all come from the moved date.
+QString BuildDateTextWithOffset(const QDate &today, int offset, const EraSettings &era, const MonthNames &months);
+
 // The normalisation the settings reader applies to era values.
 EraSettings normalisedEra(EraSettings era);
 

@@ -13,6 +13,7 @@ Metafile MetafileRecorder::finish()
 {
     Metafile done = std::move(m_metafile);
     m_metafile = Metafile(done.size());
+    m_fontRecorded = false;
     return done;
 }
 
@@ -25,7 +26,6 @@ void MetafileRecorder::setFont(const LogFont &font)
 {
     m_font = font;
     m_resolved = &ResolvedFont::of(font);
-    m_metafile.append(record::Font{font});
 }
 
 void MetafileRecorder::setTextColour(Colour colour)
@@ -66,6 +66,12 @@ void MetafileRecorder::lineTo(int x, int y)
 
 void MetafileRecorder::textOut(int x, int y, const QString &text)
 {
+    // Fonts selected only for measuring never reach the recording.
+    if (!m_fontRecorded || m_font != m_recordedFont) {
+        m_metafile.append(record::Font{m_font});
+        m_recordedFont = m_font;
+        m_fontRecorded = true;
+    }
     m_metafile.append(record::Text{{x, y}, text, m_resolved->run(text).dx});
 }
 

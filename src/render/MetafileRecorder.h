@@ -9,6 +9,7 @@ class ResolvedFont;
 
 // The metafile drawing surface: records every call into a metafile of a nominal size and
 // measures text in the same fonts as the bitmap (the screen is the reference device).
+// A font is recorded when text is first drawn in it.
 class MetafileRecorder final : public DrawTarget {
 public:
     explicit MetafileRecorder(QSize nominalSize);
@@ -40,6 +41,8 @@ private:
     Metafile m_metafile;
     LogFont m_font;
     const ResolvedFont *m_resolved;
+    LogFont m_recordedFont;
+    bool m_fontRecorded = false;
 };
 
 } // namespace orvane

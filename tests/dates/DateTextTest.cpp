@@ -51,6 +51,20 @@ TEST(MonthNames, FormChangesCaseOnlyForExactWords)
     EXPECT_EQ(other.name(1), QStringLiteral("Jan"));
 }
 
+TEST(BuildDateText, DayOffsetMovesDayMonthAndYearTogether)
+{
+    const MonthNames months;
+    const struct { QDate today; int offset; QString text; } cases[] = {
+        {QDate(2024, 12, 31), 1, QStringLiteral("01.Jan.'25")},
+        {QDate(2024, 3, 1), -1, QStringLiteral("29.Feb.'24")},
+        {QDate(2024, 1, 1), 0, QStringLiteral("01.Jan.'24")},
+        {QDate(2024, 1, 1), 1000, QStringLiteral("04.Feb.'25")},   // clamped to 400 days
+        {QDate(2024, 1, 1), -1000, QStringLiteral("27.Nov.'22")},  // clamped to -400 days
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BuildDateTextWithOffset(c.today, c.offset, era(u"英風", "2"), months), c.text) << c.offset;
+}
+
 TEST(EraSettings, NormalisedAsTheReaderDoes)
 {
     EXPECT_EQ(normalisedEra(era(u"昭和", "4")).NengoSet, QStringLiteral("西暦"));

@@ -41,9 +41,9 @@ int hundredths(int pixels)
 // One EMF under construction: the tracker, the handle table and the selected objects.
 class Builder {
 public:
-    Builder()
+    explicit Builder(uint32_t expectedBytes)
     {
-        if (emf_start("/dev/null", 1 << 16, 1 << 16, &m_track) != 0 || emf_htable_create(64, 64, &m_handles) != 0)
+        if (emf_start("/dev/null", expectedBytes, 1 << 16, &m_track) != 0 || emf_htable_create(64, 64, &m_handles) != 0)
             throw BuildFailed();
     }
     ~Builder()
@@ -226,7 +226,12 @@ private:
 QByteArray EmfWriter::write(const Metafile &metafile, QSize frameSize)
 {
     try {
-        Builder emf;
+        // Room for the pictures up front, so large bitmaps are not copied chunk by chunk.
+        uint32_t expected = 1 << 16;
+        for (const MetafileRecord &r : metafile.records())
+            if (const auto *picture = std::get_if<record::Image>(&r))
+                expected += static_cast<uint32_t>(picture->image.sizeInBytes());
+        Builder emf(expected);
         emf.header(frameSize, metafile.size());
         const auto write = Overloaded{
             [&](const record::Pen &r) { emf.pen(r); },

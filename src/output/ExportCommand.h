@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document/StampDocument.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+class QTextStream;
+
+namespace orvane {
+
+enum class ExportFormat { Bmp, Emf, Png };
+
+// What `orvane --export FILE [--kind K] [--format F] [--mode M] [--size N] [--date D]
+// [SETTINGS]` asks for.
+struct ExportRequest {
+    QString file;
+    std::optional<StampKind> kind;
+    ExportFormat format = ExportFormat::Png;
+    std::optional<ClipMode> mode;
+    std::optional<int> size;
+    std::optional<QDate> date;
+    QString settings;
+};
+
+// The request, or the one-line reason the arguments are wrong. args are the program's
+// arguments after its name.
+std::variant<ExportRequest, QString> parseExportArguments(const QStringList &args);
+
+// Draws the requested stamp headless and writes the file. Returns the exit code:
+// 0 written, 1 not written (render or file error), 2 wrong arguments; each failure is
+// one line on err.
+int runExport(const QStringList &args, QTextStream &err);
+
+// True when the arguments ask for the headless export.
+bool isExportCommand(const QStringList &args);
+
+} // namespace orvane

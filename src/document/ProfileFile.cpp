@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace orvane {
@@ -17,7 +18,7 @@ char asciiLower(char c)
 
 // Names are ASCII in this program, so an ASCII comparison of the bytes is exact: a
 // two-byte character's lead byte never equals an ASCII byte.
-bool sameName(const QByteArray &bytes, const QString &name)
+bool sameName(QByteArrayView bytes, const QString &name)
 {
     if (bytes.size() != name.size())
         return false;
@@ -39,13 +40,30 @@ std::optional<QByteArray> headerName(const QByteArray &line)
     return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
 }
 
-// The position of the "=" of a key line whose key is name, or -1.
-qsizetype keyLineEquals(const QByteArray &line, const QString &name)
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isBlankLine(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), isBlank);
+}
+
+// The position of the "=" of a key line whose key is name, or -1. Looked up for every key
+// a save writes, so it works on the line in place.
+qsizetype keyLineEquals(QByteArrayView line, const QString &name)
 {
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return -1;
-    const QByteArray key = line.left(equals).trimmed();
+    qsizetype begin = 0;
+    qsizetype end = equals;
+    while (begin < end && isBlank(line.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(line.at(end - 1)))
+        --end;
+    const QByteArrayView key = line.sliced(begin, end - begin);
     return !key.startsWith(';') && sameName(key, name) ? equals : -1;
 }
 
@@ -141,7 +159,7 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
             line = line.left(equals + 1) + encoded;
             return;
         }
-        if (!line.trimmed().isEmpty())
+        if (!isBlankLine(line))
             lastFilled = i;
     }
     s->lines.insert(lastFilled + 1, cp932::encode(key) + '=' + encoded);

@@ -1,6 +1,32 @@
 #include "render/ShapedFont.h"
 
+#include "render/RenderPipeline.h"
+
+#include <cstdlib>
+
 namespace orvane {
+namespace {
+
+// The largest character or cell height, and average width, a font can have (GDI's limit
+// on logical font sizes); points that would exceed it are refused before conversion.
+constexpr int kMaxFontPixels = 16384;
+constexpr int kMaxFontPoints = kMaxFontPixels * 72 / 96;
+
+} // namespace
+
+LogFont DescribedFont(const QString &face, int points, const FontStyle &style)
+{
+    if (points > kMaxFontPoints)
+        throw RenderError(QStringLiteral("GetObjectエラー"));
+    return logFontFor(face, points, style);
+}
+
+const LogFont &CreatableFont(const LogFont &font)
+{
+    if (std::abs(font.height) > kMaxFontPixels || std::abs(font.width) > kMaxFontPixels)
+        throw RenderError(QStringLiteral("NewFont作成エラー"));
+    return font;
+}
 
 LogFont ShapedFont(const LogFont &style, int cellHeight, int width, int escapement)
 {

@@ -11,6 +11,15 @@ LogFont ShapedFont(const LogFont &style, int cellHeight, int width, int escapeme
 // A cell height below 10 pixels falls back to 0, the platform's default height.
 int CellHeightOrDefault(int cellHeight);
 
+// The font of a text style at a size in points, as a drawing reads its description back
+// before shaping it. A size beyond what a font can have stops the drawing with
+// "GetObjectエラー".
+LogFont DescribedFont(const QString &face, int points, const FontStyle &style);
+
+// A shaped font as it is created; one beyond what a font can have stops the drawing with
+// "NewFont作成エラー".
+const LogFont &CreatableFont(const LogFont &font);
+
 // The vertical-writing form of a face: the same face with a leading "@".
 QString VerticalFace(const QString &face);
 

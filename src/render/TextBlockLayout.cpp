@@ -1,12 +1,23 @@
 #include "render/TextBlockLayout.h"
 
-#include "render/Characters.h"
 #include "render/DrawTarget.h"
+#include "render/Tilt.h"
+#include "render/TiltedText.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace orvane {
+namespace {
+
+// A character that trimming removes: a half-width space or a control character (an
+// ideographic space is not blank).
+bool isBlank(const QString &character)
+{
+    return character.size() == 1 && character.at(0).unicode() <= u' ';
+}
+
+} // namespace
 
 Arrangement ArrangementFor(WritingDirection direction, bool verticalFont)
 {
@@ -39,7 +50,7 @@ TextLayout LayoutLines(const QStringList &lines, QSize area, const LinesRule &ru
     int blockWidth = 0;
     int blockHeight = (lineCount - 1) * rule.lineSpacing;
     for (int i = 0; i < drawn; ++i) {
-        Line line{SplitCharacters(lines.at(i)), measure.textHeight(lines.at(i)),
+        Line line{characters(lines.at(i)), measure.textHeight(lines.at(i)),
                   measure.textWidth(lines.at(i)) + rule.italicAllowance};
         // Compared without the spacing, stored with it.
         if (line.width > blockWidth)
@@ -87,12 +98,12 @@ TextLayout LayoutColumns(const QStringList &lines, QSize area, const ColumnsRule
     int longest = 0;
     for (int i = 0; i < drawn; ++i) {
         Column &column = columns[i];
-        const QStringList characters = SplitCharacters(lines.at(i));
-        column.characters = static_cast<int>(characters.size());
+        const QStringList line = characters(lines.at(i));
+        column.characters = static_cast<int>(line.size());
         for (int j = 0; j < std::min(column.characters, rule.maxCharacters); ++j) {
-            const QString &c = characters.at(j);
+            const QString &c = line.at(j);
             const int width = measure.textWidth(c);
-            const bool byWidth = rule.blanksAdvanceByWidth && IsBlankCharacter(c);
+            const bool byWidth = rule.blanksAdvanceByWidth && isBlank(c);
             const Cell cell{c, byWidth ? width : measure.textHeight(c), width + rule.italicAllowance};
             column.width = std::max(column.width, cell.width);
             column.length += cell.advance;
@@ -118,6 +129,15 @@ TextLayout LayoutColumns(const QStringList &lines, QSize area, const ColumnsRule
         x += column.width + rule.lineSpacing;
     }
     return layout;
+}
+
+void DrawPlacedText(DrawTarget &target, const TextLayout &layout, int angle)
+{
+    const QSize picture = target.size();
+    for (const PlacedCharacter &placed : layout) {
+        const QPoint at = rotatedPoint(placed.at.x(), placed.at.y(), angle, picture);
+        target.textOut(at.x(), at.y(), placed.character);
+    }
 }
 
 } // namespace orvane

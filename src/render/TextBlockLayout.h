@@ -75,4 +75,8 @@ struct ColumnsRule {
 TextLayout LayoutColumns(const QStringList &lines, QSize area, const ColumnsRule &rule,
                          TextMeasure &measure);
 
+// Draws every character in the target's current font at its layout point turned by angle
+// degrees about the centre of the target's picture.
+void DrawPlacedText(DrawTarget &target, const TextLayout &layout, int angle);
+
 } // namespace orvane

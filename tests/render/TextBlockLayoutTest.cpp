@@ -2,6 +2,8 @@
 // every character 10 wide (a half-width one 5), every text 20 high.
 #include "render/NameStampLayout.h"
 #include "render/RectStampLayout.h"
+#include "render/RenderPipeline.h"
+#include "render/ShapedFont.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,22 @@ TEST(RectLinesFontTest, SmallCellsFallBackToTheDefaultHeight)
     EXPECT_EQ(RectLinesFont(style, {24, 12}, -900).height, 24);
     EXPECT_EQ(RectLinesFont(style, {24, 12}, -900).width, 12);
     EXPECT_EQ(RectLinesFont(style, {24, 12}, -900).escapement, -900);
+}
+
+TEST(FontLimitsTest, FontsBeyondAnySizeCannotBeReadOrCreated)
+{
+    EXPECT_EQ(DescribedFont(u"ＭＳ 明朝"_qs, 12288, {}).height, -16384);
+    EXPECT_THROW(DescribedFont(u"ＭＳ 明朝"_qs, 12289, {}), RenderError);
+    LogFont wide;
+    wide.width = 16384;
+    EXPECT_EQ(CreatableFont(wide).width, 16384);
+    wide.width = 16385;
+    try {
+        CreatableFont(wide);
+        FAIL() << "created";
+    } catch (const RenderError &error) {
+        EXPECT_EQ(error.message(), u"NewFont作成エラー"_qs);
+    }
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "render/StampPlacement.h"
+
+#include "render/BitmapCanvas.h"
+#include "render/RenderContext.h"
+
+#include <QPainter>
+
+namespace orvane {
+
+void PlaceStampInPanel(RenderContext &context, BitmapCanvas &bitmap, Colour paper, int angle, RotateForm form)
+{
+    const QSize panel(kPanelWidth, kPanelHeight);
+    if (angle != 0) {
+        const RotatedPreview turned = RotateBitmap(bitmap.image(), paper, angle, form, panel);
+        bitmap.replaceImage(turned.bitmap);
+        context.preview.place = turned.place;
+        return;
+    }
+    QImage picture(panel - QSize(1, 1), QImage::Format_ARGB32);
+    picture.fill(toQColor(paper));
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, bitmap.image());
+    painter.end();
+    bitmap.replaceImage(picture);
+}
+
+} // namespace orvane

@@ -1,6 +1,7 @@
 #include "output/ExportCommand.h"
 
 #include "dates/DateText.h"
+#include "output/ExportSettings.h"
 #include "output/TransferImage.h"
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
@@ -29,7 +30,8 @@ const QStringList &valuedOptions()
 {
     static const QStringList options = {QStringLiteral("--export"), QStringLiteral("--kind"),
                                         QStringLiteral("--format"), QStringLiteral("--mode"),
-                                        QStringLiteral("--size"),   QStringLiteral("--date")};
+                                        QStringLiteral("--size"),   QStringLiteral("--date"),
+                                        QStringLiteral("--password-file")};
     return options;
 }
 
@@ -93,6 +95,8 @@ std::optional<QString> apply(ExportRequest &request, const QString &option, cons
         if (!ok || size < 1 || size > kMaxOutputSize)
             return QStringLiteral("--size must be a whole number from 1 to %1, not '%2'").arg(kMaxOutputSize).arg(value);
         request.size = size;
+    } else if (option == QLatin1String("--password-file")) {
+        request.passwordFile = value;
     } else {
         const QDate date = QDate::fromString(value, Qt::ISODate);
         if (!date.isValid() || value.size() != 10)
@@ -179,11 +183,19 @@ int runExport(const QStringList &args, QTextStream &err)
         return 2;
     }
     const ExportRequest &request = std::get<ExportRequest>(parsed);
-    if (!request.settings.isEmpty()) {
-        err << "orvane: settings files cannot be exported from the command line yet: " << request.settings << Qt::endl;
-        return 2;
-    }
+    std::unique_ptr<Clock> clock;
+    if (request.date)
+        clock = std::make_unique<FixedClock>(QDateTime(*request.date, QTime(0, 0)));
+    else
+        clock = std::make_unique<SystemClock>();
+
     StampDocument doc;
+    if (!request.settings.isEmpty()) {
+        if (const auto problem = loadExportSettings(doc, request.settings, request.passwordFile, *clock)) {
+            err << "orvane: " << *problem << Qt::endl;
+            return 1;
+        }
+    }
     const StampKind kind = request.kind.value_or(doc.activeKind);
     if (!exportable(kind)) {
         err << "orvane: the " << kindText(kind) << " stamp cannot be exported yet" << Qt::endl;
@@ -193,11 +205,6 @@ int runExport(const QStringList &args, QTextStream &err)
     if (request.mode)
         doc.General.clipMode = *request.mode;
 
-    std::unique_ptr<Clock> clock;
-    if (request.date)
-        clock = std::make_unique<FixedClock>(QDateTime(*request.date, QTime(0, 0)));
-    else
-        clock = std::make_unique<SystemClock>();
     doc.DateStamp.Line02.setText(BuildDateText(clock->today(), doc.General.Nengo, MonthNames()));
 
     UniformRandom random;

@@ -16,7 +16,8 @@ namespace orvane {
 enum class ExportFormat { Bmp, Emf, Png };
 
 // What `orvane --export FILE [--kind K] [--format F] [--mode M] [--size N] [--date D]
-// [SETTINGS]` asks for.
+// [--password-file P] [SETTINGS]` asks for. Without --kind and --mode the settings file's
+// active tab and output format apply.
 struct ExportRequest {
     QString file;
     std::optional<StampKind> kind;
@@ -25,6 +26,7 @@ struct ExportRequest {
     std::optional<int> size;
     std::optional<QDate> date;
     QString settings;
+    QString passwordFile;   // holds the settings file's password, which is never an argument
 };
 
 // The request, or the one-line reason the arguments are wrong. args are the program's

@@ -41,7 +41,6 @@ TEST_F(Export, WrongArgumentsGiveOneLineAndExitCodeTwo)
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("x.ini"), QStringLiteral("y.ini")}, "y.ini"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("name")}, "name"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("clip")}, "clip"},
-        {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("seal.ini")}, "seal.ini"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.args.join(' ').toStdString();

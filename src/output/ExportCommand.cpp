@@ -21,7 +21,7 @@ namespace {
 // The kinds whose renderers are built.
 bool exportable(StampKind kind)
 {
-    return kind == StampKind::DateStamp;
+    return kind != StampKind::ClipStamp;
 }
 
 constexpr int kMaxOutputSize = 10000;
@@ -120,13 +120,14 @@ QByteArray encoded(const QImage &image, const char *format)
 QByteArray exportBytes(const ExportRequest &request, const RenderPipeline &pipeline, ClipMode mode)
 {
     const QImage &preview = pipeline.previewImage().bitmap;
+    const QImage visible = pipeline.previewImage().visiblePicture();
     const Metafile &metafile = pipeline.previewMetafile();
     if (request.format == ExportFormat::Emf) {
         if (!request.size)
             return metafile.toEmf();
         if (mode == ClipMode::WMF)
             return metafile.toEmf(outputSizeFor(metafile.size(), *request.size));
-        const QImage stretched = stretchedBitmap(preview, *request.size);
+        const QImage stretched = stretchedBitmap(visible, *request.size);
         Metafile picture(stretched.size());
         picture.append(record::Image{QRect(QPoint(0, 0), stretched.size()), stretched});
         return picture.toEmf();
@@ -134,7 +135,7 @@ QByteArray exportBytes(const ExportRequest &request, const RenderPipeline &pipel
     QImage image = preview;
     if (request.size)
         image = mode == ClipMode::WMF ? replayedMetafile(metafile, *request.size)
-                                      : stretchedBitmap(preview, *request.size);
+                                      : stretchedBitmap(visible, *request.size);
     return encoded(image, request.format == ExportFormat::Bmp ? "BMP" : "PNG");
 }
 

@@ -39,7 +39,6 @@ TEST_F(Export, WrongArgumentsGiveOneLineAndExitCodeTwo)
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--date")}, "--date"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--colour"), QStringLiteral("red")}, "--colour"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("x.ini"), QStringLiteral("y.ini")}, "y.ini"},
-        {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("name")}, "name"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("clip")}, "clip"},
     };
     for (const auto &c : cases) {
@@ -77,6 +76,28 @@ TEST_F(Export, PicturesBySizeModeAndFormat)
         EXPECT_EQ(qAlpha(image.pixel(0, 0)) == 0, c.transparentCorner) << c.file;
         // Red ink on the frame's left edge, half way down.
         const QRgb edge = image.pixel(1, image.height() / 2);
+        EXPECT_GT(qRed(edge), 200) << c.file;
+        EXPECT_LT(qGreen(edge), 100) << c.file;
+    }
+}
+
+// The name and rect stamps: the preview as drawn (the stamp area in its top-left corner),
+// or at an output size in the stamp area's proportions.
+TEST_F(Export, NameAndRectStampsInTheirStampAreas)
+{
+    const struct { const char *file; const char *kind; QStringList options; QSize size; QPoint ink; } cases[] = {
+        {"name.png", "name", {}, {256, 256}, {1, 128}},
+        {"rect.png", "rect", {}, {256, 256}, {1, 50}},
+        {"rect600.png", "rect", {QStringLiteral("--size"), QStringLiteral("600")}, {600, 237}, {2, 118}},
+    };
+    for (const auto &c : cases) {
+        const QStringList args = QStringList{QStringLiteral("--export"), path(c.file), QStringLiteral("--kind"),
+                                             QString::fromLatin1(c.kind)} + c.options;
+        ASSERT_EQ(run(args), 0) << errors.toStdString();
+        QImage image;
+        ASSERT_TRUE(image.load(path(c.file))) << c.file;
+        EXPECT_EQ(image.size(), c.size) << c.file;
+        const QRgb edge = image.pixel(c.ink);
         EXPECT_GT(qRed(edge), 200) << c.file;
         EXPECT_LT(qGreen(edge), 100) << c.file;
     }

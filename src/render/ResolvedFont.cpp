@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <unordered_map>
 
 namespace orvane {
@@ -44,16 +45,28 @@ char32_t verticalForm(char32_t c)
     return it == forms.end() ? 0 : it->second;
 }
 
+// Characters that sit in the lower left of their cell across and in the upper right in a
+// column, unturned: the ideographic comma and full stop, their full-width Latin forms and
+// the small kana. Without the font's vertical form they stand upright, moved there.
+bool sitsInCorner(char32_t c)
+{
+    static const std::u32string corner = U"、。，．ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    return corner.find(c) != std::u32string::npos;
+}
+
 // Full-width characters that lie along the line in vertical writing (long vowel mark,
-// dashes, waves, brackets without a vertical form): they turn with the line.
+// dashes, waves, brackets without a vertical form): they turn with the line. The
+// exclamation and question marks stand upright like letters.
 bool followsLine(char32_t c)
 {
     switch (c) {
     case U'ー': case U'－': case U'～': case U'〜': case U'―': case U'‐': case U'＝':
     case U'…': case U'‥': case U'—': case U'＿':
         return true;
+    case U'！': case U'？':
+        return false;
     default:
-        return verticalForm(c) != 0;
+        return verticalForm(c) != 0 && !sitsInCorner(c);
     }
 }
 
@@ -191,12 +204,19 @@ TextRun ResolvedFont::layout(const QString &text) const
         const char32_t c = text.mid(i, length).toUcs4().value(0);
         QString shown = text.mid(i, length);
         bool turned = isFullWidth(c);
-        if (const char32_t form = verticalForm(c); form && metrics.inFontUcs4(form))
+        const char32_t form = verticalForm(c);
+        const bool hasForm = form && metrics.inFontUcs4(form);
+        if (hasForm)
             shown = QString::fromUcs4(&form, 1);
         else if (followsLine(c))
             turned = false;
         TextRun::Piece p = piece(shown, turned);
         p.x = x;
+        if (turned && !hasForm && sitsInCorner(c)) {
+            // The point reflection of the ink's centre through the cell's centre.
+            const QPointF ink = QFontMetricsF(m_font).tightBoundingRect(shown).center();
+            p.shift = -2 * QPointF((ink.x() - p.advance / 2) * m_stretch, m_ascent - cell / 2.0 + ink.y());
+        }
         const int advance = turned ? cell : static_cast<int>(std::lround(p.advance * m_stretch));
         run.dx[i] = advance;
         x += advance;
@@ -220,6 +240,7 @@ void ResolvedFont::draw(QPainter &painter, const QPointF &topLeft, const QString
         if (p.turned) {
             painter.translate(p.x + cell / 2, cell / 2);
             painter.rotate(-90);
+            painter.translate(p.shift);
             painter.scale(m_stretch, 1.0);
             painter.translate(-p.advance / 2, -cell / 2 + m_ascent - p.baseline);
         } else {

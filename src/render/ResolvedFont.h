@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -23,6 +24,7 @@ struct TextRun {
         qreal advance = 0;         // along the line, before the horizontal stretch
         qreal baseline = 0;        // the glyphs' baseline inside the piece's own layout
         bool turned = false;       // a full-width character of a vertical face: turned a quarter left
+        QPointF shift;             // of a turned piece, upright, from the centre of its cell
     };
     QList<Piece> pieces;
     int advance = 0;               // the text width, in pixels

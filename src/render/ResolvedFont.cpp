@@ -215,9 +215,11 @@ TextRun ResolvedFont::layout(const QString &text) const
         if (turned && !hasForm && sitsInCorner(c)) {
             // The point reflection of the ink's centre through the cell's centre.
             const QPointF ink = QFontMetricsF(m_font).tightBoundingRect(shown).center();
-            p.shift = -2 * QPointF((ink.x() - p.advance / 2) * m_stretch, m_ascent - cell / 2.0 + ink.y());
+            p.shift = -2 * QPointF(ink.x() - p.advance / 2, (m_ascent - cell / 2.0 + ink.y()) * m_stretch);
         }
-        const int advance = turned ? cell : static_cast<int>(std::lround(p.advance * m_stretch));
+        // The average width stretches every glyph along the line, so an upright character
+        // grows down the column and advances by its stretched cell.
+        const int advance = static_cast<int>(std::lround((turned ? cell : p.advance) * m_stretch));
         run.dx[i] = advance;
         x += advance;
         run.pieces.append(std::move(p));
@@ -238,10 +240,10 @@ void ResolvedFont::draw(QPainter &painter, const QPointF &topLeft, const QString
     for (const TextRun::Piece &p : textRun.pieces) {
         painter.save();
         if (p.turned) {
-            painter.translate(p.x + cell / 2, cell / 2);
+            painter.translate(p.x + cell * m_stretch / 2, cell / 2);
             painter.rotate(-90);
             painter.translate(p.shift);
-            painter.scale(m_stretch, 1.0);
+            painter.scale(1.0, m_stretch);
             painter.translate(-p.advance / 2, -cell / 2 + m_ascent - p.baseline);
         } else {
             painter.translate(p.x, m_ascent - p.baseline);

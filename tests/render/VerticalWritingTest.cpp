@@ -88,5 +88,39 @@ TEST(VerticalWritingTest, IdeographicCommaMovesToTheUpperRight)
     EXPECT_LT(down.ink.center().y(), down.cell.center().y());
 }
 
+// A wider average width stretches the characters down the column, not across it: the
+// character ratio of a vertical name widens its characters through the cell height only.
+TEST(VerticalWritingTest, AverageWidthStretchesAlongTheColumn)
+{
+    QImage image(300, 300, QImage::Format_ARGB32);
+    const auto inkAndAdvance = [&image](int width) {
+        image.fill(Qt::white);
+        int advance = 0;
+        {
+            BitmapCanvas canvas(image);
+            LogFont font;
+            font.height = -60;
+            font.width = width;
+            font.faceName = u"@ＭＳ 明朝"_qs;
+            font.escapement = -900;
+            canvas.setFont(font);
+            canvas.setTextColour(kBlack);
+            canvas.textOut(200, 20, u"口"_qs);
+            advance = canvas.textWidth(u"口"_qs);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        return std::pair{ink, advance};
+    };
+    const auto [natural, naturalAdvance] = inkAndAdvance(0);
+    const auto [stretched, stretchedAdvance] = inkAndAdvance(60);
+    EXPECT_NEAR(stretchedAdvance, 2 * naturalAdvance, 2);
+    EXPECT_NEAR(stretched.width(), natural.width(), 2);
+    EXPECT_NEAR(stretched.height(), 2 * natural.height(), 4);
+}
+
 } // namespace
 } // namespace orvane

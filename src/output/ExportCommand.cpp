@@ -119,23 +119,23 @@ QByteArray encoded(const QImage &image, const char *format)
 // transfer produces at the size with one.
 QByteArray exportBytes(const ExportRequest &request, const RenderPipeline &pipeline, ClipMode mode)
 {
-    const QImage &preview = pipeline.previewImage().bitmap;
-    const QImage visible = pipeline.previewImage().visiblePicture();
+    const PreviewImage &preview = pipeline.previewImage();
     const Metafile &metafile = pipeline.previewMetafile();
+    const QSize visible = preview.place.size();
     if (request.format == ExportFormat::Emf) {
         if (!request.size)
             return metafile.toEmf();
         if (mode == ClipMode::WMF)
-            return metafile.toEmf(outputSizeFor(metafile.size(), *request.size));
-        const QImage stretched = stretchedBitmap(visible, *request.size);
+            return metafile.toEmf(outputSizeFor(visible, *request.size));
+        const QImage stretched = stretchedBitmap(preview, *request.size);
         Metafile picture(stretched.size());
         picture.append(record::Image{QRect(QPoint(0, 0), stretched.size()), stretched});
         return picture.toEmf();
     }
-    QImage image = preview;
+    QImage image = preview.bitmap;
     if (request.size)
-        image = mode == ClipMode::WMF ? replayedMetafile(metafile, *request.size)
-                                      : stretchedBitmap(visible, *request.size);
+        image = mode == ClipMode::WMF ? replayedMetafile(metafile, visible, *request.size)
+                                      : stretchedBitmap(preview, *request.size);
     return encoded(image, request.format == ExportFormat::Bmp ? "BMP" : "PNG");
 }
 

@@ -1,31 +1,37 @@
 #include "output/TransferImage.h"
 
 #include "render/Metafile.h"
+#include "render/RenderPipeline.h"
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace orvane {
 
-QSize outputSizeFor(QSize nominal, int size)
+QSize outputSizeFor(QSize picture, int size)
 {
-    if (nominal.isEmpty())
-        return {size, size};
-    const double scale = static_cast<double>(size) / std::max(nominal.width(), nominal.height());
-    return {std::max(1, static_cast<int>(std::lround(nominal.width() * scale))),
-            std::max(1, static_cast<int>(std::lround(nominal.height() * scale)))};
+    const double w = picture.width(), h = picture.height();
+    if (w > h)
+        return {size, static_cast<int>(std::trunc(size / (w / h) + 0.5))};
+    return {static_cast<int>(std::trunc(size / (h / w) + 0.5)), size};
 }
 
-QImage stretchedBitmap(const QImage &preview, int size)
+QImage stretchedBitmap(const PreviewImage &preview, int size)
 {
-    return preview.scaled(outputSizeFor(preview.size(), size), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize visible = preview.place.size();
+    QImage picture(visible, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, preview.bitmap);
+    }
+    return picture.scaled(outputSizeFor(visible, size), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QImage replayedMetafile(const Metafile &metafile, int size)
+QImage replayedMetafile(const Metafile &metafile, QSize picture, int size)
 {
-    QImage image(outputSizeFor(metafile.size(), size), QImage::Format_ARGB32_Premultiplied);
+    QImage image(outputSizeFor(picture, size), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     metafile.play(painter, QRectF(QPointF(0, 0), image.size()));

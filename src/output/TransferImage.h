@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace orvane {
 
 class Metafile;
+struct PreviewImage;
 
-// The picture a transfer at output size produces: the preview bitmap stretched so its
-// longer side is size pixels (bitmap mode), or the recording replayed at that size on a
-// transparent background (metafile mode).
-QImage stretchedBitmap(const QImage &preview, int size);
-QImage replayedMetafile(const Metafile &metafile, int size);
+// The output size of a transfer: the longer side of the visible picture becomes size
+// pixels, the other trunc(size / ratio + 0.5).
+QSize outputSizeFor(QSize picture, int size);
 
-// The size whose longer side is size pixels, in the proportions of nominal.
-QSize outputSizeFor(QSize nominal, int size);
+// The preview cut (or padded with white) to its visible size and stretched plainly
+// onto a white picture of the output size: the bitmap-mode transfer.
+QImage stretchedBitmap(const PreviewImage &preview, int size);
+
+// The recording replayed stretched over a transparent picture of the output size of
+// the visible picture: the metafile-mode transfer as an image.
+QImage replayedMetafile(const Metafile &metafile, QSize picture, int size);
 
 } // namespace orvane

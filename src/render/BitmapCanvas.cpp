@@ -15,8 +15,8 @@ BitmapCanvas::~BitmapCanvas()
 
 void BitmapCanvas::begin()
 {
-    if (m_image.format() != QImage::Format_ARGB32)
-        m_image = m_image.convertToFormat(QImage::Format_ARGB32);
+    if (m_image.format() != kBitmapFormat)
+        m_image = m_image.convertToFormat(kBitmapFormat);
     m_painter.begin(&m_image);
     bind(m_painter, m_image.size());
 }

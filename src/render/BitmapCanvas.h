@@ -7,10 +7,14 @@
 
 namespace orvane {
 
+// The 32-bit format of every preview bitmap: premultiplied, which QPainter draws on
+// without converting each span.
+constexpr QImage::Format kBitmapFormat = QImage::Format_ARGB32_Premultiplied;
+
 // The bitmap target: GDI-style drawing on a 32-bit image that the canvas paints in place.
 class BitmapCanvas final : public PainterTarget {
 public:
-    // Paints on image (converted to ARGB32 first when it is not).
+    // Paints on image (converted to kBitmapFormat first when it is not).
     explicit BitmapCanvas(QImage &image);
     ~BitmapCanvas() override;
     BitmapCanvas(const BitmapCanvas &) = delete;

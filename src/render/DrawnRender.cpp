@@ -5,13 +5,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "render/BitmapCanvas.h"
+
 namespace orvane {
 namespace {
 
 QImage &sizedBitmap(RenderContext &context, QSize size, QRect place)
 {
     context.preview.place = place;
-    context.preview.bitmap = QImage(size, QImage::Format_ARGB32);
+    context.preview.bitmap = QImage(size, kBitmapFormat);
     return context.preview.bitmap;
 }
 

@@ -3,11 +3,41 @@
 #include "render/ResolvedFont.h"
 
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace orvane {
+namespace {
+
+constexpr int kShortStroke = 8;
+
+// The outline of a round-capped line from the origin, by pen width and step; strokes
+// with round ends are costly to flatten every time.
+const QPainterPath &strokeOutline(int width, QPoint step)
+{
+    static QHash<quint64, QPainterPath> outlines;
+    const quint64 key = (static_cast<quint64>(static_cast<quint32>(width)) << 32) |
+                        (static_cast<quint64>(static_cast<quint16>(step.x())) << 16) |
+                        static_cast<quint16>(step.y());
+    auto it = outlines.constFind(key);
+    if (it == outlines.cend()) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        QPainterPath line;
+        line.moveTo(0, 0);
+        line.lineTo(step);
+        it = outlines.insert(key, stroker.createStroke(line).simplified());
+    }
+    return *it;
+}
+
+} // namespace
 
 PainterTarget::PainterTarget(QPainter &painter, QSize size)
 {
@@ -97,8 +127,20 @@ void PainterTarget::moveTo(int x, int y)
 
 void PainterTarget::lineTo(int x, int y)
 {
-    strokeOnly();
-    m_painter->drawLine(QPointF(m_position) + penOffset(), QPointF(x, y) + penOffset());
+    const QPoint step = QPoint(x, y) - m_position;
+    if (std::abs(step.x()) <= kShortStroke && std::abs(step.y()) <= kShortStroke) {
+        // Short strokes (the faded ink draws hundreds) fill a cached outline.
+        const QPointF at = QPointF(m_position) + penOffset();
+        m_painter->setPen(Qt::NoPen);
+        m_painter->setBrush(m_pen.color());
+        m_painter->translate(at);
+        m_painter->drawPath(strokeOutline(m_pen.width(), step));
+        m_painter->translate(-at);
+        m_painter->setBrush(Qt::NoBrush);
+    } else {
+        strokeOnly();
+        m_painter->drawLine(QPointF(m_position) + penOffset(), QPointF(x, y) + penOffset());
+    }
     m_position = {x, y};
 }
 

@@ -1,5 +1,7 @@
 #include "render/RenderContext.h"
 
+#include "render/BitmapCanvas.h"
+
 namespace orvane {
 
 RenderContext::RenderContext(StampDocument &document, const Clock &clk, UniformRandom &rnd)
@@ -11,7 +13,7 @@ RenderContext::RenderContext(StampDocument &document, const Clock &clk, UniformR
 void RenderContext::clearPreview()
 {
     preview.place = QRect(0, 0, kPanelWidth, kPanelHeight);
-    preview.bitmap = QImage(kPanelWidth - 1, kPanelHeight - 1, QImage::Format_ARGB32);
+    preview.bitmap = QImage(kPanelWidth - 1, kPanelHeight - 1, kBitmapFormat);
     preview.bitmap.fill(toQColor(doc.common(doc.activeKind).PaperColr));
 }
 

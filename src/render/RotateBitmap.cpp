@@ -1,5 +1,7 @@
 #include "render/RotateBitmap.h"
 
+#include "render/BitmapCanvas.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -9,7 +11,7 @@ namespace orvane {
 
 QImage turnedPicture(const QImage &bitmap, Colour fill, int angle)
 {
-    const QImage source = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = bitmap.convertToFormat(kBitmapFormat);
     const int sw = source.width(), sh = source.height();
     const double radians = -angle * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
@@ -18,7 +20,7 @@ QImage turnedPicture(const QImage &bitmap, Colour fill, int angle)
     const QColor fillColour = toQColor(fill);
     const QRgb fillPixel = qRgb(fillColour.red(), fillColour.green(), fillColour.blue());
 
-    QImage turned(dw, dh, QImage::Format_ARGB32);
+    QImage turned(dw, dh, kBitmapFormat);
     const double startX = sw / 2.0 - (dw / 2.0 - 0.5) * c - (dh / 2.0 - 0.5) * s;
     const double startY = sh / 2.0 + (dw / 2.0 - 0.5) * s - (dh / 2.0 - 0.5) * c;
     for (int j = 0; j < dh; ++j) {
@@ -53,7 +55,7 @@ RotatedPreview RotateBitmap(const QImage &bitmap, Colour fill, int angle, Rotate
 {
     const QImage turned = turnedPicture(bitmap, fill, angle);
     const QRect place = rotatedPlace(turned.size(), panel);
-    RotatedPreview preview{QImage(panel - QSize(1, 1), QImage::Format_ARGB32), place};
+    RotatedPreview preview{QImage(panel - QSize(1, 1), kBitmapFormat), place};
     preview.bitmap.fill(toQColor(fill));
     const QRect target(0, 0, place.width(), place.height());
     QPainter painter(&preview.bitmap);

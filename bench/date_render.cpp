@@ -1,0 +1,102 @@
+// The whole date-stamp render on both targets (goals: 0.25 ms median for the default
+// document, 1 ms for a heavy one) and the transfer image at output size 2000 in both
+// modes (goal: 30 ms).
+#include "output/TransferImage.h"
+#include "platform/Clock.h"
+#include "platform/FontResolver.h"
+#include "platform/UniformRandom.h"
+#include "render/Metafile.h"
+#include "render/RenderPipeline.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace orvane {
+namespace {
+
+const FixedClock kClock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
+
+// Five upper lines, a multi-line lower band, double frame, tilt and faded ink.
+StampDocument heavyDocument()
+{
+    StampDocument doc;
+    DateStampSettings &d = doc.DateStamp;
+    d.Line01.chr = {QStringLiteral("株式会社"), QStringLiteral("総務部"), QStringLiteral("第一課"),
+                    QStringLiteral("経理係"), QStringLiteral("受付")};
+    d.Line01.siz.text = QStringLiteral("12");
+    d.Line03mem = {QStringLiteral("山田"), QStringLiteral("太郎"), QStringLiteral("花子")};
+    d.Line03.siz.text = QStringLiteral("14");
+    d.common.BmpAngle = 8;
+    doc.General.RndAngle = 6;
+    doc.General.GedanMode = true;
+    doc.General.Hiduke2jusen = true;
+    doc.General.KasureSet = true;
+    return doc;
+}
+
+void renderDate(benchmark::State &state, StampDocument doc)
+{
+    UniformRandom random;
+    RenderPipeline pipeline(doc, kClock, random);
+    for (auto _ : state) {
+        pipeline.RenderDateStamp();
+        benchmark::DoNotOptimize(pipeline.previewImage().bitmap.constBits());
+    }
+}
+
+void BM_DateStampDefault(benchmark::State &state)
+{
+    renderDate(state, StampDocument());
+}
+
+void BM_DateStampHeavy(benchmark::State &state)
+{
+    renderDate(state, heavyDocument());
+}
+
+void transfer(benchmark::State &state, ClipMode mode)
+{
+    StampDocument doc;
+    doc.General.clipMode = mode;
+    UniformRandom random;
+    RenderPipeline pipeline(doc, kClock, random);
+    pipeline.RenderActiveStamp();
+    for (auto _ : state) {
+        const PreviewImage &preview = pipeline.previewImage();
+        const QImage image = mode == ClipMode::BMP
+                                 ? stretchedBitmap(preview, 2000)
+                                 : replayedMetafile(pipeline.previewMetafile(), preview.place.size(), 2000);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_TransferImage2000Bitmap(benchmark::State &state)
+{
+    transfer(state, ClipMode::BMP);
+}
+
+void BM_TransferImage2000Metafile(benchmark::State &state)
+{
+    transfer(state, ClipMode::WMF);
+}
+
+BENCHMARK(BM_DateStampDefault)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_DateStampHeavy)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_TransferImage2000Bitmap)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_TransferImage2000Metafile)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+} // namespace
+} // namespace orvane
+
+// The offscreen platform and the Windows face substitutions, as the program has them.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    orvane::FontResolver::installSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -37,13 +37,9 @@ constexpr int kPanelWidth = 257;
 constexpr int kPanelHeight = 257;
 
 struct PreviewImage {
-    QImage bitmap;                                      // ARGB32, what Image1 shows
+    QImage bitmap;                                      // 32-bit, what Image1 shows
     QRect place{0, 0, kPanelWidth, kPanelHeight};       // Image1's geometry inside Panel1
     bool tilted = false;                                // the tilted marker (Image1's Tag)
-
-    // What Image1 shows of the bitmap: its top-left part of the control's size (the stamp
-    // area of the name and rect stamps), which a transfer stretches to the output size.
-    QImage visiblePicture() const { return bitmap.copy(QRect(QPoint(0, 0), place.size()).intersected(bitmap.rect())); }
 };
 
 // Rect tab: Edit14 (rounding) is enabled exactly when the polygon controls (Edit21,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+#include <QMimeData>
+
+#include <memory>
+
+namespace orvane::test {
+
+// Keeps what the program put on the clipboard.
+class RecordingClipboard : public Clipboard {
+public:
+    void replace(QMimeData *data) override { m_data.reset(data); }
+    void clear() override
+    {
+        m_data.reset();
+        ++m_clears;
+    }
+    const QMimeData *data() const { return m_data.get(); }
+    int clears() const { return m_clears; }
+
+private:
+    std::unique_ptr<QMimeData> m_data;
+    int m_clears = 0;
+};
+
+} // namespace orvane::test

@@ -53,7 +53,6 @@ void PainterTarget::bind(QPainter &painter, QSize size)
     m_painter->setBrush(Qt::NoBrush);
     if (!m_resolved)
         setFont(m_logFont);
-    setPen(m_pen.width(), fromQColor(m_pen.color()));
 }
 
 void PainterTarget::setPen(int width, Colour colour)

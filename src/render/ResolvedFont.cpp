@@ -156,8 +156,13 @@ const ResolvedFont &ResolvedFont::of(const LogFont &font)
 const TextRun &ResolvedFont::run(const QString &text) const
 {
     auto it = m_runs.constFind(text);
-    if (it == m_runs.cend())
+    if (it == m_runs.cend()) {
+        // Texts typed one after another would otherwise pile up for the whole run.
+        constexpr qsizetype kMaxRuns = 4096;
+        if (m_runs.size() >= kMaxRuns)
+            m_runs.clear();
         it = m_runs.insert(text, layout(text));
+    }
     return *it;
 }
 

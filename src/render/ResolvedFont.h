@@ -49,6 +49,7 @@ public:
     int ascent() const { return m_ascent; }
     TextMetrics metrics() const { return {m_ascent + m_descent, m_aveCharWidth}; }
 
+    // The laid-out text; valid until the next call.
     const TextRun &run(const QString &text) const;
 
     // Draws text with its top-left reference point at the painter's origin, turned by

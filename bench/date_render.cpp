@@ -1,7 +1,8 @@
 // The whole date-stamp render on both targets (goals: 0.25 ms median for the default
 // document, 1 ms for a heavy one) and the transfer image at output size 2000 in both
 // modes (goal: 30 ms).
-#include "output/TransferImage.h"
+#include "output/OutputSize.h"
+#include "output/TransferProducts.h"
 #include "platform/Clock.h"
 #include "platform/FontResolver.h"
 #include "platform/UniformRandom.h"
@@ -64,9 +65,9 @@ void transfer(benchmark::State &state, ClipMode mode)
     pipeline.RenderActiveStamp();
     for (auto _ : state) {
         const PreviewImage &preview = pipeline.previewImage();
-        const QImage image = mode == ClipMode::BMP
-                                 ? stretchedBitmap(preview, 2000)
-                                 : replayedMetafile(pipeline.previewMetafile(), preview.place.size(), 2000);
+        const QSize output = OutputSizeFor(preview.place.size(), 2000);
+        const QImage image = mode == ClipMode::BMP ? MakeOutputImage(preview.bitmap, preview.place.size(), output)
+                                                   : MetafileToImage(pipeline.previewMetafile(), output);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -2,7 +2,8 @@
 
 #include "dates/DateText.h"
 #include "output/ExportSettings.h"
-#include "output/TransferImage.h"
+#include "output/OutputSize.h"
+#include "output/TransferProducts.h"
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
 #include "render/Metafile.h"
@@ -122,20 +123,20 @@ QByteArray exportBytes(const ExportRequest &request, const RenderPipeline &pipel
     const PreviewImage &preview = pipeline.previewImage();
     const Metafile &metafile = pipeline.previewMetafile();
     const QSize visible = preview.place.size();
+    if (!request.size)
+        return request.format == ExportFormat::Emf ? metafile.toEmf()
+                                                   : encoded(preview.bitmap, request.format == ExportFormat::Bmp ? "BMP" : "PNG");
+    const QSize output = OutputSizeFor(visible, *request.size);
     if (request.format == ExportFormat::Emf) {
-        if (!request.size)
-            return metafile.toEmf();
         if (mode == ClipMode::WMF)
-            return metafile.toEmf(outputSizeFor(visible, *request.size));
-        const QImage stretched = stretchedBitmap(preview, *request.size);
+            return metafile.toEmf(output);
+        const QImage stretched = MakeOutputImage(preview.bitmap, visible, output);
         Metafile picture(stretched.size());
         picture.append(record::Image{QRect(QPoint(0, 0), stretched.size()), stretched});
         return picture.toEmf();
     }
-    QImage image = preview.bitmap;
-    if (request.size)
-        image = mode == ClipMode::WMF ? replayedMetafile(metafile, visible, *request.size)
-                                      : stretchedBitmap(preview, *request.size);
+    const QImage image = mode == ClipMode::WMF ? MetafileToImage(metafile, output)
+                                               : MakeOutputImage(preview.bitmap, visible, output);
     return encoded(image, request.format == ExportFormat::Bmp ? "BMP" : "PNG");
 }
 

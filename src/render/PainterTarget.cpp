@@ -15,24 +15,47 @@ namespace {
 
 constexpr int kShortStroke = 8;
 
-// The outline of a round-capped line from the origin, by pen width and step; strokes
-// with round ends are costly to flatten every time.
-const QPainterPath &strokeOutline(int width, QPoint step)
+// The outline of a round-capped line from the origin, by pen width and step.
+QPainterPath strokeOutline(int width, QPoint step)
 {
-    static QHash<quint64, QPainterPath> outlines;
-    const quint64 key = (static_cast<quint64>(static_cast<quint32>(width)) << 32) |
-                        (static_cast<quint64>(static_cast<quint16>(step.x())) << 16) |
-                        static_cast<quint16>(step.y());
-    auto it = outlines.constFind(key);
-    if (it == outlines.cend()) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        QPainterPath line;
-        line.moveTo(0, 0);
-        line.lineTo(step);
-        it = outlines.insert(key, stroker.createStroke(line).simplified());
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(step);
+    return stroker.createStroke(line).simplified();
+}
+
+// A short stroke drawn once into a small picture, and where the stroke's start lies in it.
+struct StrokeSprite {
+    QImage image;
+    QPoint origin;
+};
+
+// Round ends are costly to flatten and fill each time, and the faded ink draws hundreds
+// of short strokes: each kind (width, step and colour; the half-pixel offset follows
+// from the width) is drawn once.
+const StrokeSprite &strokeSprite(int width, QPoint step, const QColor &colour, QPointF offset)
+{
+    static QHash<quint64, StrokeSprite> sprites;
+    const quint64 key = (static_cast<quint64>(width & 0xFFFF) << 48) |
+                        (static_cast<quint64>(step.x() & 0xFF) << 40) |
+                        (static_cast<quint64>(step.y() & 0xFF) << 32) | colour.rgba();
+    auto it = sprites.constFind(key);
+    if (it == sprites.cend()) {
+        const int margin = width / 2 + 2;
+        StrokeSprite sprite{QImage(std::abs(step.x()) + 2 * margin, std::abs(step.y()) + 2 * margin,
+                                   QImage::Format_ARGB32_Premultiplied),
+                            QPoint(margin - std::min(step.x(), 0), margin - std::min(step.y(), 0))};
+        sprite.image.fill(Qt::transparent);
+        QPainter painter(&sprite.image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(QPointF(sprite.origin) + offset);
+        painter.fillPath(strokeOutline(width, step), colour);
+        painter.end();
+        it = sprites.insert(key, std::move(sprite));
     }
     return *it;
 }
@@ -127,15 +150,10 @@ void PainterTarget::moveTo(int x, int y)
 void PainterTarget::lineTo(int x, int y)
 {
     const QPoint step = QPoint(x, y) - m_position;
-    if (std::abs(step.x()) <= kShortStroke && std::abs(step.y()) <= kShortStroke) {
-        // Short strokes (the faded ink draws hundreds) fill a cached outline.
-        const QPointF at = QPointF(m_position) + penOffset();
-        m_painter->setPen(Qt::NoPen);
-        m_painter->setBrush(m_pen.color());
-        m_painter->translate(at);
-        m_painter->drawPath(strokeOutline(m_pen.width(), step));
-        m_painter->translate(-at);
-        m_painter->setBrush(Qt::NoBrush);
+    if (std::abs(step.x()) <= kShortStroke && std::abs(step.y()) <= kShortStroke &&
+        m_painter->worldTransform().type() == QTransform::TxNone) {
+        const StrokeSprite &sprite = strokeSprite(m_pen.width(), step, m_pen.color(), penOffset());
+        m_painter->drawImage(m_position - sprite.origin, sprite.image);
     } else {
         strokeOnly();
         m_painter->drawLine(QPointF(m_position) + penOffset(), QPointF(x, y) + penOffset());

@@ -1,0 +1,102 @@
+// Whole renders of the name and rect stamps on both targets (goals: 0.5 ms median for the
+// default documents, 5 ms for the largest rect text): the default documents and the
+// largest texts that are drawn (10 lines of 20 characters, 20 lines of 50), written
+// across, down and down with the vertical font, and the cost per number of characters.
+#include "platform/Clock.h"
+#include "platform/FontResolver.h"
+#include "platform/UniformRandom.h"
+#include "render/RenderPipeline.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+const FixedClock kClock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
+
+enum Text { Default, Largest };
+enum Writing { Across, Down, DownVertical };
+
+void setWriting(StampDocument &doc, WritingDirection &direction, Writing writing)
+{
+    direction = writing == Across ? WritingDirection::Horizontal : WritingDirection::Vertical;
+    doc.General.TateItalic = writing == DownVertical;
+}
+
+void render(benchmark::State &state, StampDocument doc, RenderResult (RenderPipeline::*renderer)())
+{
+    UniformRandom random;
+    RenderPipeline pipeline(doc, kClock, random);
+    for (auto _ : state) {
+        (pipeline.*renderer)();
+        benchmark::DoNotOptimize(pipeline.previewImage().bitmap.constBits());
+    }
+}
+
+// The rect stamp's text of n characters in lines of 50, at a size that fits 20 lines.
+QStringList rectText(int n)
+{
+    QStringList lines;
+    for (int left = n; left > 0; left -= 50)
+        lines.append(QString(std::min(left, 50), u'角'));
+    return lines;
+}
+
+void BM_NameStamp(benchmark::State &state)
+{
+    StampDocument doc;
+    setWriting(doc, doc.NameStamp.StampType, static_cast<Writing>(state.range(1)));
+    if (state.range(0) == Largest) {
+        doc.NameStamp.Line01.chr = QStringList(10, QString(20, u'印'));
+        doc.NameStamp.Line01.siz = NumberBox::of(9);
+    }
+    render(state, doc, &RenderPipeline::RenderNameStamp);
+}
+
+void BM_RectStamp(benchmark::State &state)
+{
+    StampDocument doc;
+    setWriting(doc, doc.RectStamp.StampType, static_cast<Writing>(state.range(1)));
+    if (state.range(0) == Largest) {
+        doc.RectStamp.Memo01.chr = rectText(20 * 50);
+        doc.RectStamp.Memo01.siz = NumberBox::of(4);
+    }
+    render(state, doc, &RenderPipeline::RenderRectStamp);
+}
+
+void BM_RectStampCharacters(benchmark::State &state)
+{
+    StampDocument doc;
+    doc.RectStamp.Memo01.chr = rectText(static_cast<int>(state.range(0)));
+    doc.RectStamp.Memo01.siz = NumberBox::of(4);
+    render(state, doc, &RenderPipeline::RenderRectStamp);
+    state.SetComplexityN(state.range(0));
+}
+
+const std::vector<std::vector<int64_t>> kVariants{{Default, Largest}, {Across, Down, DownVertical}};
+
+BENCHMARK(BM_NameStamp)->ArgsProduct(kVariants)->ArgNames({"largest", "writing"})
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_RectStamp)->ArgsProduct(kVariants)->ArgNames({"largest", "writing"})
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_RectStampCharacters)->RangeMultiplier(4)->Range(1, 1000)->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace orvane
+
+// The offscreen platform and the Windows face substitutions, as the program has them.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    orvane::FontResolver::installSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

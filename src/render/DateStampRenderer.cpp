@@ -7,6 +7,7 @@
 #include "render/FadedInk.h"
 #include "render/RenderContext.h"
 #include "render/RotateBitmap.h"
+#include "render/StampFrame.h"
 #include "render/Tilt.h"
 #include "render/TiltedText.h"
 #include "text/HenkanJ.h"
@@ -112,21 +113,7 @@ void drawDateStampFace(const StampDocument &doc, DrawTarget &target, int theta)
 
     // Pen and frame.
     target.setPen(w, d.common.StampColr);
-    if (w > 0) {
-        const int a = w / 2;
-        const int e = W + 1 - w / 2 - w % 2;
-        const int f = H + 1 - w / 2 - w % 2;
-        const int R = d.RectRound.accepted;
-        const auto frame = [&](int inset) {
-            if (circle)
-                target.ellipse(a + inset, a + inset, e - inset, f - inset);
-            else
-                target.roundRect(a + inset, a + inset, e - inset, f - inset, R, R);
-        };
-        frame(0);
-        if (doubleFrame)
-            frame(2 * w);
-    }
+    DrawStampFrame(target, target.size(), w, d.shape, d.RectRound.accepted, doubleFrame);
 
     // Upper band.
     const Style upper = styleOf(d.Line01, d.Line01.siz.accepted);

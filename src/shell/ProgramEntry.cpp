@@ -2,11 +2,11 @@
 
 #include "output/ExportCommand.h"
 #include "platform/FontResolver.h"
+#include "shell/WindowProgram.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QTextStream>
 
 #include <cstdio>
@@ -55,11 +55,7 @@ int runProgram(int argc, char *argv[])
     FontResolver::installSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvane"));
-    window.setFixedSize(542, 369);
-    window.show();
-    return QApplication::exec();
+    return runWindowProgram(QApplication::arguments().mid(1));
 }
 
 } // namespace orvane

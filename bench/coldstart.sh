@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Cold start of the window program under Xvfb, from the process start to the first
+# rendered preview on the screen, and the peak memory of the running window.
+#   bench/coldstart.sh [RUNS] [ARGS...]     (default 15 runs; build first with `make build`)
+# Every run is an ordinary start: the per-user configuration is the one an earlier start
+# left (one uncounted start makes it). FIRST_RUN=1 gives each run a fresh configuration
+# instead (the first start ever, which writes the whole per-user state).
+# Reported: the median and range of the time until the window is mapped with its first
+# render (still off the screen) and until the start-up timer has centred it on the screen,
+# and the peak resident memory of the running window.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bin="${ORVANE_BIN:-$root/build/orvane}"
+runs="${1:-15}"
+shift || true
+
+display=":$((190 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+sleep 0.5
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+
+# Prints "x" of the main window (the 542-pixel-wide top-level "Orvane"), or nothing.
+window_x() {
+    xwininfo -root -tree 2>/dev/null | awk '/"Orvane": \("orvane"/ && / 542x/ {split($NF, p, "+"); print p[2]; exit}'
+}
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+mapped=() centred=() peaks=()
+for i in $(seq 0 "$runs"); do
+    if [ "${FIRST_RUN:-0}" = 1 ]; then export XDG_CONFIG_HOME="$work/config-$i"; else export XDG_CONFIG_HOME="$work/config"; fi
+    start=$(now_ms)
+    "$bin" "$@" &
+    app=$!
+    t_mapped="" t_centred=""
+    for _ in $(seq 2000); do
+        x="$(window_x)"
+        if [ -n "$x" ] && [ -z "$t_mapped" ]; then t_mapped=$(( $(now_ms) - start )); fi
+        if [ -n "$x" ] && [ "$x" -lt 1024 ]; then t_centred=$(( $(now_ms) - start )); break; fi
+        kill -0 "$app" 2>/dev/null || { echo "orvane ended early (another instance running?)" >&2; exit 1; }
+    done
+    sleep 0.5
+    peaks+=("$(awk '/VmHWM/ {print $2}' "/proc/$app/status")")
+    kill "$app"; wait "$app" 2>/dev/null || true
+    app=""
+    [ "$i" -eq 0 ] && continue
+    mapped+=("$t_mapped") centred+=("$t_centred")
+done
+
+stats() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {printf "median %d, min %d, max %d", (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[1], v[NR]}'; }
+echo "runs: $runs"
+echo "mapped with first render (ms): $(stats "${mapped[@]}")"
+echo "centred on screen (ms):        $(stats "${centred[@]}")"
+echo "peak resident memory (MiB):    $(stats "${peaks[@]}" | awk '{for (i=1;i<=NF;i++) if ($i ~ /^[0-9]+,?$/) {sub(",", "", $i); $i=sprintf("%.1f,", $i/1024)} print}' | sed 's/,$//')"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvane {
+
+class UserInteraction;
+
+// The password prompt: closes with OK only after a password that matches the stored one
+// was typed; a wrong one is refused with a message and the field is cleared. This is its
+// settings-file mode, asking for the per-file password of a file being read.
+class TInPass : public QDialog {
+    Q_OBJECT
+
+public:
+    // storedForm: the password's stored form; fileName: the file being read, shown lower-cased.
+    TInPass(UserInteraction &ui, QString storedForm, const QString &fileName, QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Edit1;
+    QPushButton *Button1, *Button2;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void confirm();
+
+    UserInteraction &m_ui;
+    QString m_storedForm;
+};
+
+} // namespace orvane

@@ -1,0 +1,139 @@
+#include "shell/DocumentCommands.h"
+
+#include "document/ResetToDefaults.h"
+#include "document/SettingsFile.h"
+#include "document/StampDocument.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+#include "platform/UserInteraction.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace orvane {
+
+DocumentCommands::DocumentCommands(StampDocument &doc, SettingsContext &settings, PreferenceStore &preferences,
+                                   PreviewRenderer &preview)
+    : m_doc(doc), m_settings(settings), m_preferences(preferences), m_preview(preview)
+{
+}
+
+void DocumentCommands::resetToDefaults()
+{
+    m_preview.clearPreview();
+    ResetToDefaults(m_doc, m_settings.clock.today());
+}
+
+void DocumentCommands::LoadOrReset(const QString &path)
+{
+    m_doc.CurrentFile = path;
+    if (!LoadSettingsFile(m_doc, path, m_settings)) {
+        m_doc.CurrentFile.clear();
+        resetToDefaults();
+    }
+    m_preview.renderActiveStamp();
+}
+
+void DocumentCommands::Reset()
+{
+    if (!AskToSaveChanges())
+        return;
+    const QString defaults = m_doc.ProgramDir + QStringLiteral("default.ini");
+    if (!QFileInfo::exists(defaults) || !LoadSettingsFile(m_doc, defaults, m_settings))
+        resetToDefaults();
+    m_preview.renderActiveStamp();
+    m_doc.CurrentFile.clear();
+    m_doc.statusFileText = statusTextForFile(QString());
+    m_doc.DirtyFlag = false;
+}
+
+void DocumentCommands::Open()
+{
+    if (!AskToSaveChanges())
+        return;
+    const QString chosen = m_settings.ui.chooseOpenFile(dialogSpec(QStringLiteral("設定ﾌｧｲﾙを開く")));
+    if (chosen.isEmpty())
+        return;
+    LoadOrReset(chosen);
+    m_doc.statusFileText = statusTextForFile(m_doc.CurrentFile);
+    m_doc.DirtyFlag = false;
+}
+
+void DocumentCommands::SaveToCurrent()
+{
+    if (m_doc.CurrentFile.isEmpty())
+        SaveAs();
+    else
+        saveTo(m_doc.CurrentFile);
+}
+
+bool DocumentCommands::SaveAs()
+{
+    const QString chosen = m_settings.ui.chooseSaveFile(dialogSpec(QStringLiteral("名前を付けて保存 ( Orvane )")));
+    return !chosen.isEmpty() && saveTo(chosen);
+}
+
+bool DocumentCommands::saveTo(const QString &path)
+{
+    if (!SaveSettingsFile(m_doc, path, m_settings))
+        return false;
+    m_doc.CurrentFile = path;
+    m_doc.statusFileText = statusTextForFile(path);
+    m_doc.DirtyFlag = false;
+    return true;
+}
+
+bool DocumentCommands::AskToSaveChanges()
+{
+    if (!m_doc.DirtyFlag)
+        return true;
+    m_settings.ui.beep();
+    switch (m_settings.ui.plainBox(QStringLiteral("Orvane 終了ﾒｯｾｰｼﾞ"),
+                                   QStringLiteral("設定が変更されています。保存しますか？"),
+                                   MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        SaveToCurrent();
+        return true;
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentCommands::ExitQuery()
+{
+    if (!AskToSaveChanges())
+        return false;
+    if (!m_doc.CurrentFile.isEmpty())
+        m_preferences.write(QStringLiteral("ActiveFile"), rememberedFileName(m_doc.CurrentFile));
+    return true;
+}
+
+FileDialogSpec DocumentCommands::dialogSpec(const QString &title) const
+{
+    FileDialogSpec spec;
+    spec.title = title;
+    spec.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)");
+    spec.defaultSuffix = QStringLiteral("ini");
+    spec.initialDir = m_doc.ProgramDir;
+    spec.initialFile = m_doc.CurrentFile.isEmpty() ? m_doc.ProgramDir + QStringLiteral("orvane.ini") : m_doc.CurrentFile;
+    spec.confirmOverwrite = true;
+    return spec;
+}
+
+QString rememberedFileName(const QString &path)
+{
+    const QString lower = path.toLower();
+    if (lower == path)
+        return path;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                                  std::filesystem::path(QFile::encodeName(lower).toStdString()), error);
+    return same ? lower : path;
+}
+
+} // namespace orvane

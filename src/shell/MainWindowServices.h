@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+class Clock;
+class FilePasswordPrompt;
+class PreferenceStore;
+class UniformRandom;
+class UserInteraction;
+
+// What the main window is given from outside, so a test can replace every part of it.
+struct MainWindowServices {
+    UserInteraction &ui;
+    PreferenceStore &preferences;
+    const Clock &clock;
+    UniformRandom &random;
+    FilePasswordPrompt &filePassword;
+    QString programDir;   // folder of the program file, with a trailing separator
+};
+
+} // namespace orvane

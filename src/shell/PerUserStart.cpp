@@ -1,0 +1,61 @@
+#include "shell/PerUserStart.h"
+
+#include "dates/DateText.h"
+#include "platform/PreferenceStore.h"
+#include "platform/UserInteraction.h"
+
+namespace orvane {
+namespace {
+
+// Character code by character code, as version texts are compared.
+bool lessThan(const QString &version, const char *other)
+{
+    return QString::compare(version, QLatin1String(other), Qt::CaseSensitive) < 0;
+}
+
+void writeWhenEmpty(PreferenceStore &preferences, const QString &name, const QString &value)
+{
+    if (preferences.read(name).isEmpty())
+        preferences.write(name, value);
+}
+
+void notice(UserInteraction &ui, const QString &text)
+{
+    ui.beep();
+    ui.information(text);
+}
+
+} // namespace
+
+void UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
+{
+    const QString version = preferences.read(QStringLiteral("Version"));
+    if (lessThan(version, "1.3")) {
+        writeWhenEmpty(preferences, QStringLiteral("NengoRyaku"), QStringLiteral("'"));
+        writeWhenEmpty(preferences, QStringLiteral("NengoMoji"), QStringLiteral("H"));
+    }
+    if (version == QLatin1String("1.2")) {
+        notice(ui, QStringLiteral("Orvane Ver1.3より、ﾒﾀﾌｧｲﾙの出力ｻｲｽﾞも変更\r\nできるようになりました。"));
+    }
+    if (!version.isEmpty() && lessThan(version, "1.2")) {
+        notice(ui, QStringLiteral("Orvane Ver1.2より、ｸﾘｯﾌﾟﾎﾞｰﾄﾞへ転送時の出力画像形式\r\n"
+                                  "をﾋﾞｯﾄﾏｯﾌﾟかﾒﾀﾌｧｲﾙどちらかに設定できるようになりました。\r\n\r\n"
+                                  "ﾒﾀﾌｧｲﾙ形式にすれば背景を透明にすることができます。\r\n\r\n"
+                                  "設定は、状態設定－ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力形式で行ってください。"));
+    }
+    if (!version.isEmpty() && lessThan(version, "1.8")) {
+        notice(ui, QStringLiteral("日付印の年号設定および縦書きﾌｫﾝﾄの使用／不使用は\r\n"
+                                  "各設定ファイルへ保存するようになりました。"));
+    }
+    preferences.write(QStringLiteral("Version"), QLatin1String(kProgramVersion));
+}
+
+void ApplyMonthForm(PreferenceStore &preferences, MonthNames &months)
+{
+    const QString form = preferences.read(QStringLiteral("MonthForm"));
+    if (form.isEmpty())
+        preferences.write(QStringLiteral("MonthForm"), QStringLiteral("Normal"));
+    months.applyForm(form);
+}
+
+} // namespace orvane

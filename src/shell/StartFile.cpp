@@ -1,0 +1,34 @@
+#include "shell/StartFile.h"
+
+#include "platform/PreferenceStore.h"
+
+#include <QDir>
+
+namespace orvane {
+
+QString commandLineFile(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    QString file = arguments.constFirst();
+    if (!file.contains(QLatin1String(".ini")))
+        file += QLatin1String(".ini");
+    return file;
+}
+
+bool defaultStartOn(const PreferenceStore &preferences)
+{
+    return preferences.read(QStringLiteral("DefaultStart")) != QLatin1String("0");
+}
+
+QString chooseStartFile(const QString &commandLineFile, const QString &programDir,
+                        const PreferenceStore &preferences)
+{
+    if (!commandLineFile.isEmpty())
+        return QDir::isAbsolutePath(commandLineFile) ? commandLineFile : programDir + commandLineFile;
+    if (!defaultStartOn(preferences))
+        return {};
+    return preferences.read(QStringLiteral("ActiveFile"));
+}
+
+} // namespace orvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dates/DateText.h"
+#include "document/SettingsFile.h"
+#include "document/StampDocument.h"
+#include "render/RenderPipeline.h"
+#include "shell/DocumentCommands.h"
+#include "shell/MainWindowServices.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QTimer;
+
+namespace orvane {
+
+struct OrvaneMainForm;
+
+// The main window: shows the one StampDocument in its controls, runs the start-up
+// sequence when it is created and the exit query when it closes.
+class TOrvaneMain : public QMainWindow, private PreviewRenderer {
+    Q_OBJECT
+
+public:
+    // arguments: the command line after the program name.
+    TOrvaneMain(const MainWindowServices &services, const QStringList &arguments, QWidget *parent = nullptr);
+    ~TOrvaneMain() override;
+
+    const StampDocument &document() const { return m_doc; }
+
+    // A second start of the program asks for this: the window comes back from the
+    // minimised state and to the front.
+    void bringToFront();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void placeOffScreen();
+    void takeProgramIcon();
+    void centreOnScreen();
+
+    void clearPreview() override;
+    void renderActiveStamp() override;
+    void applyRenderResult(const RenderResult &result);
+    void showPreview();
+    // Every control from the document, after each command.
+    void showDocument();
+
+    void changeTab(int index);
+    void setOutputFormat(ClipMode mode);
+    void toggleOutputFormat();
+    void toggleDefaultStart(bool on);
+
+    std::unique_ptr<OrvaneMainForm> m_form;
+    UserInteraction &m_ui;
+    PreferenceStore &m_preferences;
+    MonthNames m_months;
+    StampDocument m_doc;
+    RenderPipeline m_pipeline;
+    SettingsContext m_settings;
+    DocumentCommands m_commands;
+    QTimer *m_timer1;
+};
+
+} // namespace orvane

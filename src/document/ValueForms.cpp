@@ -7,6 +7,9 @@
 namespace orvane {
 namespace {
 
+// The separator of multi-line values: vertical bar, backslash, vertical bar.
+const QString kLineSeparator = QStringLiteral("|\\|");
+
 struct ColourName {
     const char *name;
     Colour value;

@@ -31,9 +31,6 @@ QString styleLetters(const FontStyle &style);
 // Each of the four upper-case letters anywhere in the text turns its style on.
 FontStyle parseStyleLetters(const QString &text);
 
-// The separator of multi-line values.
-inline const QString kLineSeparator = QStringLiteral("|\\|");
-
 // Multi-line texts whose lines are trimmed: every line followed by the separator.
 QString joinTrimmedLines(const QStringList &lines);
 // A value without separator is one line; otherwise every piece followed by a separator.

@@ -42,17 +42,17 @@ std::optional<QString> readPassword(const QString &passwordFile, QString &proble
     return QString::fromLocal8Bit(line.endsWith('\r') ? line.chopped(1) : line);
 }
 
-} // namespace
-
-QString exportSettingsPath(const QString &argument)
+QString settingsPath(const QString &argument)
 {
     return argument.contains(QLatin1String(".ini")) ? argument : argument + QStringLiteral(".ini");
 }
 
+} // namespace
+
 std::optional<QString> loadExportSettings(StampDocument &doc, const QString &argument,
                                           const QString &passwordFile, const Clock &clock)
 {
-    const QString path = QFileInfo(exportSettingsPath(argument)).absoluteFilePath();
+    const QString path = QFileInfo(settingsPath(argument)).absoluteFilePath();
     if (!QFileInfo(path).isFile())
         return QStringLiteral("cannot read the settings file '%1': there is no such file").arg(path);
     QString problem;

@@ -47,8 +47,6 @@ public:
     // and compares the whole key in constant time. A malformed digest matches nothing.
     static bool Matches(const QString &stored, const QString &typed);
 
-    unsigned workFactor() const { return m_workFactor; }
-
 private:
     QString protectBytes(const QByteArray &password) const;
 

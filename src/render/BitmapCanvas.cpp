@@ -1,5 +1,7 @@
 #include "render/BitmapCanvas.h"
 
+#include <utility>
+
 namespace orvane {
 
 BitmapCanvas::BitmapCanvas(QImage &image)
@@ -21,10 +23,11 @@ void BitmapCanvas::begin()
     bind(m_painter, m_image.size());
 }
 
-void BitmapCanvas::replaceImage(const QImage &image)
+void BitmapCanvas::replaceImage(QImage image)
 {
+    // Moved in, the picture is not shared, so painting on it does not copy it.
     m_painter.end();
-    m_image = image;
+    m_image = std::move(image);
     begin();
 }
 

@@ -23,7 +23,7 @@ public:
     const QImage &image() const { return m_image; }
     // Puts a new picture in place of the painted one (after a bitmap tilt); pen, font and
     // text colour stay.
-    void replaceImage(const QImage &image);
+    void replaceImage(QImage image);
 
 private:
     void begin();

@@ -253,9 +253,9 @@ RenderResult RenderDateStamp(RenderContext &context)
     const int bitmapTilt = TiltAngle(d.common.BmpAngle, g.RndAngle, context.random);
     if (rectangle && bitmapTilt != 0 && bitmapMode) {
         context.preview.tilted = true;
-        const RotatedPreview turned = RotateBitmap(render.bitmap().image(), d.common.PaperColr, bitmapTilt,
+        RotatedPreview turned = RotateBitmap(render.bitmap().image(), d.common.PaperColr, bitmapTilt,
                                                    RotateForm::Stretching, QSize(kPanelWidth, kPanelHeight));
-        render.bitmap().replaceImage(turned.bitmap);
+        render.bitmap().replaceImage(std::move(turned.bitmap));
         context.preview.place = turned.place;
     }
 

@@ -11,17 +11,17 @@ void PlaceStampInPanel(RenderContext &context, BitmapCanvas &bitmap, Colour pape
 {
     const QSize panel(kPanelWidth, kPanelHeight);
     if (angle != 0) {
-        const RotatedPreview turned = RotateBitmap(bitmap.image(), paper, angle, form, panel);
-        bitmap.replaceImage(turned.bitmap);
+        RotatedPreview turned = RotateBitmap(bitmap.image(), paper, angle, form, panel);
+        bitmap.replaceImage(std::move(turned.bitmap));
         context.preview.place = turned.place;
         return;
     }
-    QImage picture(panel - QSize(1, 1), QImage::Format_ARGB32);
+    QImage picture(panel - QSize(1, 1), kBitmapFormat);
     picture.fill(toQColor(paper));
     QPainter painter(&picture);
     painter.drawImage(0, 0, bitmap.image());
     painter.end();
-    bitmap.replaceImage(picture);
+    bitmap.replaceImage(std::move(picture));
 }
 
 } // namespace orvane

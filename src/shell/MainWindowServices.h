@@ -4,6 +4,7 @@
 
 namespace orvane {
 
+class Clipboard;
 class Clock;
 class FilePasswordPrompt;
 class PreferenceStore;
@@ -17,6 +18,7 @@ struct MainWindowServices {
     const Clock &clock;
     UniformRandom &random;
     FilePasswordPrompt &filePassword;
+    Clipboard &clipboard;
     QString programDir;   // folder of the program file, with a trailing separator
 };
 

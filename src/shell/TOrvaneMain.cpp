@@ -2,9 +2,12 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/UserInteraction.h"
+#include "shell/ItemLooks.h"
 #include "shell/OrvaneMainForm.h"
 #include "shell/PerUserStart.h"
 #include "shell/StartFile.h"
+#include "shell/TabWiring.h"
+#include "shell/WindowWiring.h"
 #include "shell/UpDown.h"
 
 #include <QAction>
@@ -31,13 +34,14 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_pipeline(m_doc, services.clock, services.random),
       m_settings{services.ui, services.filePassword, services.clock, m_months},
       m_commands(m_doc, m_settings, services.preferences, *this),
+      m_transfer(m_doc, m_pipeline, services.ui, services.clipboard),
       m_timer1(new QTimer(this))
 {
     m_form->setupUi(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setSingleShot(true);
     m_timer1->setInterval(60);
-    connectControls();
+    connectControls(services);
 
     placeOffScreen();
     takeProgramIcon();
@@ -60,7 +64,7 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
 
 TOrvaneMain::~TOrvaneMain() = default;
 
-void TOrvaneMain::connectControls()
+void TOrvaneMain::connectControls(const MainWindowServices &services)
 {
     OrvaneMainForm &f = *m_form;
     const auto command = [this](QAction *action, QToolButton *button, auto run) {
@@ -81,6 +85,20 @@ void TOrvaneMain::connectControls()
     connect(f.PageControl1, &QTabWidget::currentChanged, this, &TOrvaneMain::changeTab);
     connect(m_timer1, &QTimer::timeout, this, &TOrvaneMain::centreOnScreen);
     f.StatusBar1->installEventFilter(this);
+
+    const EditingWiring w = editing();
+    wireDateTab(w, f.date, services.clock, m_months);
+    wireNameTab(w, f.name);
+    wireRectTab(w, f.rect);
+    wireOptionMenu(w, f.menu);
+    wireOutputFormat(w, f);
+    wireTransfer(w, f, m_transfer);
+    m_transfer.minimise = [this] { showMinimized(); };
+}
+
+EditingWiring TOrvaneMain::editing()
+{
+    return {m_doc, m_ui, m_preferences, *this, this};
 }
 
 void TOrvaneMain::placeOffScreen()
@@ -137,7 +155,7 @@ bool TOrvaneMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_form->StatusBar1 && event->type() == QEvent::MouseButtonDblClick) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->position().x() > OrvaneMainForm::kStatusPanel0Width)
-            toggleOutputFormat();
+            toggleOutputFormat(editing());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -157,6 +175,51 @@ void TOrvaneMain::renderActiveStamp()
         m_ui.applicationError(error.message());
     }
     showPreview();
+}
+
+void TOrvaneMain::redraw(StampKind kind)
+{
+    try {
+        switch (kind) {
+        case StampKind::DateStamp:
+            applyRenderResult(m_pipeline.RenderDateStamp());
+            break;
+        case StampKind::NameStamp:
+            applyRenderResult(m_pipeline.RenderNameStamp());
+            break;
+        case StampKind::RectStamp:
+            applyRenderResult(m_pipeline.RenderRectStamp());
+            break;
+        case StampKind::ClipStamp:
+            applyRenderResult(m_pipeline.RenderActiveStamp());
+            break;
+        }
+    } catch (const RenderError &error) {
+        m_ui.applicationError(error.message());
+    }
+    refreshPreview();
+}
+
+void TOrvaneMain::redrawActive()
+{
+    renderActiveStamp();
+    showDocument();
+}
+
+void TOrvaneMain::refreshPreview()
+{
+    showPreview();
+    showDocument();
+}
+
+void TOrvaneMain::refreshControls()
+{
+    showDocument();
+}
+
+void TOrvaneMain::refreshStatus()
+{
+    m_form->StatusPanel0->setText(m_doc.statusFileText);
 }
 
 void TOrvaneMain::applyRenderResult(const RenderResult &result)
@@ -188,6 +251,7 @@ void TOrvaneMain::showDocument()
     f.name.showDocument(m_doc);
     f.rect.showDocument(m_doc);
     f.menu.showDocument(m_doc);
+    showItemLooks(f, m_doc);
     const ClipModeIndications shown = indicationsFor(m_doc.General.clipMode);
     f.Panel3->setText(shown.panel3);
     f.StatusPanel1->setText(shown.statusPanel1);
@@ -206,20 +270,6 @@ void TOrvaneMain::changeTab(int index)
     m_doc.activeKind = static_cast<StampKind>(index);
     renderActiveStamp();
     showDocument();
-}
-
-void TOrvaneMain::setOutputFormat(ClipMode mode)
-{
-    m_preferences.write(QStringLiteral("ClipMode"), mode == ClipMode::WMF ? QStringLiteral("WMF") : QStringLiteral("BMP"));
-    m_doc.General.clipMode = mode;
-    renderActiveStamp();
-    MarkDirty(m_doc);
-    showDocument();
-}
-
-void TOrvaneMain::toggleOutputFormat()
-{
-    setOutputFormat(m_doc.General.clipMode == ClipMode::BMP ? ClipMode::WMF : ClipMode::BMP);
 }
 
 void TOrvaneMain::toggleDefaultStart(bool on)

@@ -3,8 +3,10 @@
 #include "dates/DateText.h"
 #include "document/SettingsFile.h"
 #include "document/StampDocument.h"
+#include "output/ClipboardTransfer.h"
 #include "render/RenderPipeline.h"
 #include "shell/DocumentCommands.h"
+#include "shell/EditingHost.h"
 #include "shell/MainWindowServices.h"
 
 #include <QMainWindow>
@@ -20,7 +22,7 @@ struct OrvaneMainForm;
 
 // The main window: shows the one StampDocument in its controls, runs the start-up
 // sequence when it is created and the exit query when it closes.
-class TOrvaneMain : public QMainWindow, private PreviewRenderer {
+class TOrvaneMain : public QMainWindow, private PreviewRenderer, private EditingHost {
     Q_OBJECT
 
 public:
@@ -40,7 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectControls();
+    void connectControls(const MainWindowServices &services);
     void placeOffScreen();
     void takeProgramIcon();
     void centreOnScreen();
@@ -52,9 +54,14 @@ private:
     // Every control from the document, after each command.
     void showDocument();
 
+    void redraw(StampKind kind) override;
+    void redrawActive() override;
+    void refreshPreview() override;
+    void refreshControls() override;
+    void refreshStatus() override;
+    EditingWiring editing();
+
     void changeTab(int index);
-    void setOutputFormat(ClipMode mode);
-    void toggleOutputFormat();
     void toggleDefaultStart(bool on);
 
     std::unique_ptr<OrvaneMainForm> m_form;
@@ -65,6 +72,7 @@ private:
     RenderPipeline m_pipeline;
     SettingsContext m_settings;
     DocumentCommands m_commands;
+    ClipboardTransfer m_transfer;
     QTimer *m_timer1;
 };
 

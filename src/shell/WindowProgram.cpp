@@ -1,5 +1,6 @@
 #include "shell/WindowProgram.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UniformRandom.h"
@@ -24,8 +25,9 @@ int runWindowProgram(const QStringList &arguments)
     SystemClock clock;
     UniformRandom random;
     DialogFilePasswordPrompt filePassword(ui);
+    QtClipboard clipboard;
     const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-    TOrvaneMain window({ui, preferences, clock, random, filePassword, programDir}, arguments);
+    TOrvaneMain window({ui, preferences, clock, random, filePassword, clipboard, programDir}, arguments);
     ui.setParent(&window);
     QObject::connect(&lock, &SingleInstanceLock::activationRequested, &window, &TOrvaneMain::bringToFront);
     return QApplication::exec();

@@ -36,6 +36,7 @@ TEST_F(ExitQuery, YesSavesThenCloses)
     const QString path = writeSettingsFile(QStringLiteral("seal.ini"), QStringLiteral("山田"));
     start({path});
     doubleClickStatusBar(400);
+    m_ui.clear();   // the format change's notices
     m_ui.answerPlain(MessageAnswer::Yes);
     EXPECT_TRUE(m_window->close());
     ASSERT_EQ(m_ui.calls().size(), 1u);

@@ -18,6 +18,7 @@ protected:
     {
         doubleClickStatusBar(400);
         ASSERT_TRUE(m_window->document().DirtyFlag);
+        m_ui.clear();   // the format change's notices
     }
     void expectSaveQuestion(int index = 0)
     {

@@ -33,7 +33,7 @@ MainWindowTest::~MainWindowTest()
 TOrvaneMain &MainWindowTest::start(const QStringList &arguments)
 {
     m_window = std::make_unique<TOrvaneMain>(
-        MainWindowServices{m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_programDir}, arguments);
+        MainWindowServices{m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir}, arguments);
     return *m_window;
 }
 

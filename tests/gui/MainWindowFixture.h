@@ -5,6 +5,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/UniformRandom.h"
 #include "shell/TOrvaneMain.h"
+#include "support/RecordingClipboard.h"
 #include "support/ScriptedUserInteraction.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ protected:
     FixedClock m_clock{QDateTime(QDate(2024, 4, 4), QTime(9, 30))};
     UniformRandom m_random{1};
     UnexpectedPasswordPrompt m_passwordPrompt;
+    RecordingClipboard m_clipboard;
     std::unique_ptr<TOrvaneMain> m_window;
 };
 

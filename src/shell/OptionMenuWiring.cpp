@@ -1,0 +1,74 @@
+#include "document/EditingCommands.h"
+#include "shell/MainMenuForm.h"
+#include "shell/TabWiring.h"
+
+#include <QAction>
+
+namespace orvane {
+namespace {
+
+enum class Redraw { None, ActiveDrawnTab, ActiveKind };
+
+void redrawAfterOption(const EditingWiring &w, Redraw redraw)
+{
+    switch (redraw) {
+    case Redraw::None:
+        w.host.refreshControls();
+        break;
+    case Redraw::ActiveDrawnTab:
+        if (w.doc.activeKind == StampKind::ClipStamp)
+            w.host.refreshControls();
+        else
+            w.host.redraw(w.doc.activeKind);
+        break;
+    case Redraw::ActiveKind:
+        w.host.redrawActive();
+        break;
+    }
+}
+
+// A per-file option item: each click flips the option, marks the document and redraws.
+void option(const EditingWiring &w, QAction *item, Redraw redraw, std::function<void()> flip)
+{
+    QObject::connect(item, &QAction::triggered, w.context, [w, redraw, flip = std::move(flip)] {
+        flip();
+        MarkDirty(w.doc);
+        redrawAfterOption(w, redraw);
+    });
+}
+
+void option(const EditingWiring &w, QAction *item, Redraw redraw, bool &value)
+{
+    option(w, item, redraw, [&value] { value = !value; });
+}
+
+// aka1 and kuro1: the ink colour itself; no stamp changes until an ink button is pressed.
+void inkColour(const EditingWiring &w, QAction *item, Colour &colour)
+{
+    QObject::connect(item, &QAction::triggered, w.context, [w, &colour] {
+        if (RunColourCommand(colour, w.ui))
+            MarkDirty(w.doc);
+        w.host.refreshControls();
+    });
+}
+
+} // namespace
+
+void wireOptionMenu(const EditingWiring &w, const MainMenuForm &menu)
+{
+    GeneralSettings &g = w.doc.General;
+    option(w, menu.italicmode, Redraw::ActiveDrawnTab, g.TateItalic);
+    option(w, menu.hidukegedan, Redraw::ActiveKind, g.GedanMode);
+    option(w, menu.Komojilft, Redraw::ActiveKind, g.KomojiLeft);
+    option(w, menu.hiduke2jusen, Redraw::ActiveKind, g.Hiduke2jusen);
+    option(w, menu.Name2jusen, Redraw::ActiveKind, g.Name2jusen);
+    option(w, menu.Kaku2jusen, Redraw::ActiveKind, g.Kaku2jusen);
+    option(w, menu.Logout, Redraw::None, g.LogoutMode);
+    option(w, menu.dateoutimg, Redraw::ActiveKind, g.DateoutMode);
+    option(w, menu.Jikanoutimg, Redraw::ActiveKind, g.TimeoutMode);
+    option(w, menu.Kasuremenu, Redraw::ActiveKind, [w] { ToggleFadedInk(w.doc, w.ui); });
+    inkColour(w, menu.aka1, g.Red_Color);
+    inkColour(w, menu.kuro1, g.Blk_Color);
+}
+
+} // namespace orvane

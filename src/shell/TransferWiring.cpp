@@ -1,0 +1,66 @@
+#include "output/ClipboardTransfer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/UserInteraction.h"
+#include "render/RenderPipeline.h"
+#include "shell/ControlWiring.h"
+#include "shell/OrvaneMainForm.h"
+#include "shell/WindowWiring.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace orvane {
+namespace {
+
+void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer)
+{
+    const TransferOptions options{
+        w.hintsOn(), w.preferences.read(QStringLiteral("IconAfterClip")) == QStringLiteral("1")};
+    try {
+        transfer.TransferToClipboard(false, options);
+    } catch (const RenderError &error) {
+        w.ui.applicationError(error.message());
+    }
+    // A tilted transfer redraws the preview first.
+    w.host.refreshPreview();
+}
+
+// The preview's pop-up menu, opened by a right click.
+QMenu *previewPopup(QLabel *preview)
+{
+    auto *popup = new QMenu(preview);
+    popup->setObjectName(QStringLiteral("PopupMenu3"));
+    preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(preview, &QWidget::customContextMenuRequested, popup,
+                     [preview, popup](const QPoint &at) { popup->popup(preview->mapToGlobal(at)); });
+    return popup;
+}
+
+} // namespace
+
+void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer)
+{
+    const auto transferNow = [w, &transfer] { transferToClipboard(w, transfer); };
+    QObject::connect(f.Button1, &QPushButton::clicked, w.context, transferNow);
+    QObject::connect(f.Edit11, &QLineEdit::returnPressed, w.context, transferNow);
+    wiring::onEvent(f.Image1, QEvent::MouseButtonDblClick, transferNow);
+
+    wiring::onEvent(f.Edit11, QEvent::FocusIn, [w] { OutputSizeBoxEntered(w.doc); });
+    QObject::connect(f.Edit11, &QLineEdit::textEdited, w.context, [w, &f](const QString &text) {
+        OutputSizeBoxChanged(w.doc, text);
+        // The box shows the normalised text.
+        if (f.Edit11->text() != w.doc.OutputSizeBox.text)
+            f.Edit11->setText(w.doc.OutputSizeBox.text);
+        w.host.refreshStatus();
+    });
+
+    QAction *clipclear = previewPopup(f.Image1)->addAction(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ"));
+    clipclear->setObjectName(QStringLiteral("clipclear"));
+    for (QAction *clear : {f.menu.clipclr, clipclear})
+        QObject::connect(clear, &QAction::triggered, w.context, [&transfer] { transfer.ClearClipboard(); });
+}
+
+} // namespace orvane

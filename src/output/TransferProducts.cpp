@@ -65,19 +65,60 @@ QMimeData *BitmapClipboardData(const QImage &outputImage)
     return data;
 }
 
+namespace {
+
+// The metafile's clipboard forms. The EMF bytes are there at once; the SVG and the
+// transparent PNG, the costly ones, are made when a receiving program first asks for them.
+class MetafileMimeData final : public QMimeData {
+public:
+    MetafileMimeData(const Metafile &metafile, QSize outputSize) : m_metafile(metafile), m_outputSize(outputSize)
+    {
+        const QByteArray emf = metafile.toEmf(outputSize);
+        for (const char *type : kEmfMimeTypes)
+            setData(QString::fromLatin1(type), emf);
+    }
+
+    QStringList formats() const override
+    {
+        return QMimeData::formats() << kSvg << kPng;
+    }
+
+    bool hasFormat(const QString &mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType == kSvg) {
+            if (m_svg.isEmpty())
+                m_svg = MetafileToSvg(m_metafile, m_outputSize);
+            return m_svg;
+        }
+        if (mimeType == kPng) {
+            if (m_png.isEmpty()) {
+                QBuffer buffer(&m_png);
+                buffer.open(QIODevice::WriteOnly);
+                MetafileToImage(m_metafile, m_outputSize).save(&buffer, "PNG");
+            }
+            return m_png;
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    static inline const QString kSvg = QStringLiteral("image/svg+xml");
+    static inline const QString kPng = QStringLiteral("image/png");
+
+    const Metafile m_metafile;
+    const QSize m_outputSize;
+    mutable QByteArray m_svg;
+    mutable QByteArray m_png;
+};
+
+} // namespace
+
 QMimeData *MetafileClipboardData(const Metafile &metafile, QSize outputSize)
 {
-    auto *data = new QMimeData;
-    const QByteArray emf = metafile.toEmf(outputSize);
-    for (const char *type : kEmfMimeTypes)
-        data->setData(QString::fromLatin1(type), emf);
-    data->setData(QStringLiteral("image/svg+xml"), MetafileToSvg(metafile, outputSize));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    MetafileToImage(metafile, outputSize).save(&buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
-    return data;
+    return new MetafileMimeData(metafile, outputSize);
 }
 
 } // namespace orvane

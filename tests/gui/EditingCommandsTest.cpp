@@ -81,6 +81,7 @@ TEST_F(EditingTest, BackgroundColourAnsweredWithAColourBecomesThePaper)
     EXPECT_EQ(doc().NameStamp.common.PaperColr, fromQColor(QColor(255, 255, 200)));
     EXPECT_EQ(doc().NameStamp.common.BackColor, fromQColor(QColor(255, 255, 200)));
     EXPECT_EQ(preview().pixelColor(0, 0), QColor(255, 255, 200));
+    EXPECT_EQ(child<QWidget>("Memo3")->palette().color(QPalette::Base), QColor(255, 255, 200));
 }
 
 TEST_F(EditingTest, WritingDirectionMirrorsTheRatioAndBack)

@@ -14,9 +14,6 @@ bin="${ORVANE_BIN:-$root/build/orvane}"
 runs="${1:-15}"
 shift || true
 
-display=":$((190 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work="$(mktemp -d)"
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
@@ -24,7 +21,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 0.5
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 # Prints "x" of the main window (the 542-pixel-wide top-level "Orvane"), or nothing.

@@ -7,17 +7,18 @@ out="${1:-$root/build/screenshot-main.png}"
 shift || true
 bin="${ORVANE_BIN:-$root/build/orvane}"
 
-display=":$((90 + RANDOM % 100))"
 home="$(mktemp -d)"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
-sleep 0.5
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+display=":$(cat "$home/display")"
 
 export DISPLAY="$display" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb
 "$bin" "$@" &

@@ -55,8 +55,8 @@ public:
     virtual std::optional<QColor> chooseColour(const QColor &initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // Empty result = cancelled.
-    virtual QString chooseOpenFile(const FileDialogSpec &spec) = 0;
-    virtual QString chooseSaveFile(const FileDialogSpec &spec) = 0;
+    virtual QString chooseOpenFile(const FileDialogSpec &request) = 0;
+    virtual QString chooseSaveFile(const FileDialogSpec &request) = 0;
 };
 
 // "\r\n" and lone "\r" become "\n" for display.

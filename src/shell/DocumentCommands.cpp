@@ -115,14 +115,14 @@ bool DocumentCommands::ExitQuery()
 
 FileDialogSpec DocumentCommands::dialogSpec(const QString &title) const
 {
-    FileDialogSpec spec;
-    spec.title = title;
-    spec.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)");
-    spec.defaultSuffix = QStringLiteral("ini");
-    spec.initialDir = m_doc.ProgramDir;
-    spec.initialFile = m_doc.CurrentFile.isEmpty() ? m_doc.ProgramDir + QStringLiteral("orvane.ini") : m_doc.CurrentFile;
-    spec.confirmOverwrite = true;
-    return spec;
+    FileDialogSpec request;
+    request.title = title;
+    request.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)");
+    request.defaultSuffix = QStringLiteral("ini");
+    request.initialDir = m_doc.ProgramDir;
+    request.initialFile = m_doc.CurrentFile.isEmpty() ? m_doc.ProgramDir + QStringLiteral("orvane.ini") : m_doc.CurrentFile;
+    request.confirmOverwrite = true;
+    return request;
 }
 
 QString rememberedFileName(const QString &path)

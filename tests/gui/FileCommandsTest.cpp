@@ -42,14 +42,14 @@ TEST_F(FileCommands, SaveWithoutCurrentFileAsksForANameAndRemembersIt)
     click("SpeedButton2");
 
     ASSERT_EQ(m_ui.calls().size(), 1u);
-    const FileDialogSpec &spec = m_ui.calls()[0].fileSpec;
+    const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
     EXPECT_EQ(m_ui.calls()[0].kind, QStringLiteral("save"));
-    EXPECT_EQ(spec.title, QStringLiteral("名前を付けて保存 ( Orvane )"));
-    EXPECT_EQ(spec.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
-    EXPECT_EQ(spec.defaultSuffix, QStringLiteral("ini"));
-    EXPECT_EQ(spec.initialDir, m_programDir);
-    EXPECT_EQ(spec.initialFile, m_programDir + QStringLiteral("orvane.ini"));
-    EXPECT_TRUE(spec.confirmOverwrite);
+    EXPECT_EQ(request.title, QStringLiteral("名前を付けて保存 ( Orvane )"));
+    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("ini"));
+    EXPECT_EQ(request.initialDir, m_programDir);
+    EXPECT_EQ(request.initialFile, m_programDir + QStringLiteral("orvane.ini"));
+    EXPECT_TRUE(request.confirmOverwrite);
 
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(m_window->document().CurrentFile, path);
@@ -95,11 +95,11 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndShowsItsTab)
     m_ui.answerOpenFile(path);
     click("SpeedButton1");
     ASSERT_EQ(m_ui.calls().size(), 1u);
-    const FileDialogSpec &spec = m_ui.calls()[0].fileSpec;
-    EXPECT_EQ(spec.title, QStringLiteral("設定ﾌｧｲﾙを開く"));
-    EXPECT_EQ(spec.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
-    EXPECT_EQ(spec.defaultSuffix, QStringLiteral("ini"));
-    EXPECT_EQ(spec.initialDir, m_programDir);
+    const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
+    EXPECT_EQ(request.title, QStringLiteral("設定ﾌｧｲﾙを開く"));
+    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("ini"));
+    EXPECT_EQ(request.initialDir, m_programDir);
     EXPECT_EQ(m_window->document().CurrentFile, path);
     EXPECT_EQ(m_window->document().NameStamp.Line01.chr, QStringList{QStringLiteral("山田")});
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 1);

@@ -101,17 +101,17 @@ std::optional<FontChoice> ScriptedUserInteraction::chooseFont(const FontChoice &
     return answer ? std::get<std::optional<FontChoice>>(*answer) : std::nullopt;
 }
 
-QString ScriptedUserInteraction::chooseOpenFile(const FileDialogSpec &spec)
+QString ScriptedUserInteraction::chooseOpenFile(const FileDialogSpec &request)
 {
-    record(QStringLiteral("open"), spec.title).fileSpec = spec;
-    const auto answer = take(QStringLiteral("open"), spec.title);
+    record(QStringLiteral("open"), request.title).fileSpec = request;
+    const auto answer = take(QStringLiteral("open"), request.title);
     return answer ? std::get<QString>(*answer) : QString();
 }
 
-QString ScriptedUserInteraction::chooseSaveFile(const FileDialogSpec &spec)
+QString ScriptedUserInteraction::chooseSaveFile(const FileDialogSpec &request)
 {
-    record(QStringLiteral("save"), spec.title).fileSpec = spec;
-    const auto answer = take(QStringLiteral("save"), spec.title);
+    record(QStringLiteral("save"), request.title).fileSpec = request;
+    const auto answer = take(QStringLiteral("save"), request.title);
     return answer ? std::get<QString>(*answer) : QString();
 }
 

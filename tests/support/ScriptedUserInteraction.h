@@ -50,8 +50,8 @@ public:
     void applicationError(const QString &text) override;
     std::optional<QColor> chooseColour(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
-    QString chooseOpenFile(const FileDialogSpec &spec) override;
-    QString chooseSaveFile(const FileDialogSpec &spec) override;
+    QString chooseOpenFile(const FileDialogSpec &request) override;
+    QString chooseSaveFile(const FileDialogSpec &request) override;
 
 private:
     using Answer = std::variant<bool, MessageAnswer, std::optional<QColor>, std::optional<FontChoice>, QString>;

@@ -102,28 +102,28 @@ std::optional<FontChoice> QtUserInteraction::chooseFont(const FontChoice &initia
     return choice;
 }
 
-QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &spec)
+QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &request)
 {
-    QFileDialog dialog(m_parent, spec.title, spec.initialDir, spec.filter);
+    QFileDialog dialog(m_parent, request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.initialFile.isEmpty())
-        dialog.selectFile(spec.initialFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialFile.isEmpty())
+        dialog.selectFile(request.initialFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtUserInteraction::chooseSaveFile(const FileDialogSpec &spec)
+QString QtUserInteraction::chooseSaveFile(const FileDialogSpec &request)
 {
-    QFileDialog dialog(m_parent, spec.title, spec.initialDir, spec.filter);
+    QFileDialog dialog(m_parent, request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (!spec.initialFile.isEmpty())
-        dialog.selectFile(spec.initialFile);
+    if (!request.initialFile.isEmpty())
+        dialog.selectFile(request.initialFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -4,12 +4,10 @@
 #include "output/OutputSize.h"
 #include "output/TransferProducts.h"
 #include "platform/Clock.h"
-#include "platform/FontResolver.h"
 #include "platform/UniformRandom.h"
 #include "render/Metafile.h"
 #include "render/RenderPipeline.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -89,15 +87,3 @@ BENCHMARK(BM_TransferImage2000Metafile)->Unit(benchmark::kMillisecond)->Repetiti
 
 } // namespace
 } // namespace orvane
-
-// The offscreen platform and the Windows face substitutions, as the program has them.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    orvane::FontResolver::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

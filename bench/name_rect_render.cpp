@@ -3,11 +3,9 @@
 // largest texts that are drawn (10 lines of 20 characters, 20 lines of 50), written
 // across, down and down with the vertical font, and the cost per number of characters.
 #include "platform/Clock.h"
-#include "platform/FontResolver.h"
 #include "platform/UniformRandom.h"
 #include "render/RenderPipeline.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -88,15 +86,3 @@ BENCHMARK(BM_RectStampCharacters)->RangeMultiplier(4)->Range(1, 1000)->Complexit
 
 } // namespace
 } // namespace orvane
-
-// The offscreen platform and the Windows face substitutions, as the program has them.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    orvane::FontResolver::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,4 +15,3 @@ BENCHMARK(MatchesAtDefaultWorkFactor)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-BENCHMARK_MAIN();

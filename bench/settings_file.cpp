@@ -63,4 +63,3 @@ BENCHMARK(SaveSettings)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 } // namespace
 
-BENCHMARK_MAIN();

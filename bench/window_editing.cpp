@@ -4,7 +4,6 @@
 // 30 ms median).
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
-#include "platform/FontResolver.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UniformRandom.h"
 #include "platform/ui/QtUserInteraction.h"
@@ -12,7 +11,6 @@
 #include "shell/TOrvaneMain.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,15 +102,3 @@ BENCHMARK(BM_TransferMetafile)->ArgsProduct({kSizes})->Unit(benchmark::kMillisec
 
 } // namespace
 } // namespace orvane
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    orvane::FontResolver::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 #include "shell/FileActionIcons.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -90,26 +89,6 @@ QIcon saveAsIcon()
         p.setPen(QPen(QColor(200, 30, 30), 2));
         p.drawLine(9, 14, 15, 8);
     });
-}
-
-QPixmap programIconPicture()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QColor red(210, 20, 20);
-    p.setPen(QPen(red, 2.5));
-    p.setBrush(QColor(255, 250, 245));
-    p.drawEllipse(QRectF(2, 2, 28, 28));
-    QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(red);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("印"));
-    return pixmap;
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "shell/OrvaneMainForm.h"
 
+#include "platform/ProgramIcon.h"
 #include "shell/FileActionIcons.h"
 #include "shell/FormPlacement.h"
 
@@ -95,7 +96,7 @@ void OrvaneMainForm::setupPreview(QWidget *client)
     Panel1 = place<QFrame>(client, "Panel1", 12, 33, 257, 257);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Image3 = place<QLabel>(Panel1, "Image3", 0, 0, 32, 32);
-    Image3->setPixmap(programIconPicture());
+    Image3->setPixmap(programIcon().pixmap(32, 32));
     Image3->hide();
     Image4 = place<QLabel>(Panel1, "Image4", 0, 0, 32, 32);
     Image4->hide();

@@ -1,6 +1,7 @@
 #include "shell/TOrvaneMain.h"
 
 #include "platform/PreferenceStore.h"
+#include "platform/ProgramIcon.h"
 #include "platform/UserInteraction.h"
 #include "shell/ItemLooks.h"
 #include "shell/OrvaneMainForm.h"
@@ -109,7 +110,7 @@ void TOrvaneMain::placeOffScreen()
 void TOrvaneMain::takeProgramIcon()
 {
     m_form->Image4->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    const QIcon icon(m_form->Image3->pixmap());
+    const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
 }

@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xclip xauth x11-utils imagemagick
+  scdoc man-db desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  dpkg-dev lintian
 )
 
 missing=()

@@ -81,7 +81,7 @@ struct CommonStampFields {
 struct DateStampSettings {
     CommonStampFields common;
     TextLineSpec Line01;        // upper band, multi-line
-    TextLineSpec Line02;        // date band; chr holds the date text (Edit2), never stored
+    TextLineSpec Line02;        // date band; chr holds the date text as shown, never stored
     int DateAdjst = 10;
     TextLineSpec Line03;        // lower band, single line
     QStringList Line03mem;      // lower band when GedanMode is on
@@ -92,7 +92,7 @@ struct DateStampSettings {
     LabelSpec Timeout;
     int HidukeDx = 0;
     int HidukeDy = 0;
-    int DayOffset = 0;          // UpDown2; not stored in the file
+    int DayOffset = 0;          // days from today of the date shown; not stored in the file
     friend bool operator==(const DateStampSettings &, const DateStampSettings &) = default;
 };
 
@@ -164,8 +164,8 @@ struct StampDocument {
     bool DirtyFlag = false;
     bool LoadingFlag = false;
     QString ProgramDir;
-    QString statusFileText = QStringLiteral("新規ﾌｧｲﾙ（未保存）");  // status panel 0
-    NumberBox OutputSizeBox = NumberBox::of(256);                   // Edit11
+    QString statusFileText = QStringLiteral("新規ﾌｧｲﾙ（未保存）");  // the status bar's file text
+    NumberBox OutputSizeBox = NumberBox::of(256);                   // the output-size box
 
     StampDocument();
 
@@ -182,17 +182,17 @@ struct StampDocument {
 // Sets DirtyFlag and appends "（変更）" to status panel 0 unless it already holds "変更".
 void MarkDirty(StampDocument &doc);
 
-// Status panel 0 for the current file: the path lower-cased, or "新規ﾌｧｲﾙ（未保存）".
+// The status bar's file text for the current file: the path lower-cased, or "新規ﾌｧｲﾙ（未保存）".
 QString statusTextForFile(const QString &currentFile);
 
 // The output-format indications the window shows for a mode.
 struct ClipModeIndications {
-    QString panel3;
-    QString statusPanel1;
-    QString bmpwmfCaption;
-    bool bmpChecked;
-    bool wmfChecked;
-    bool backgroundButtonsForbidden;
+    QString modeText;                 // the mode's name beside the toggle
+    QString transferFormatText;       // the status bar's sentence on the transfer format
+    QString toggleCaption;            // the tray menu's toggle: the mode it switches to
+    bool bitmapChecked;
+    bool metafileChecked;
+    bool backgroundColourForbidden;   // the background colour does not apply to metafiles
 };
 ClipModeIndications indicationsFor(ClipMode mode);
 

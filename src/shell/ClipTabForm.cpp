@@ -16,22 +16,22 @@ using form::place;
 
 void ClipTabForm::setupUi(QWidget *page)
 {
-    Label16 = caption<QLabel>(page, "Label16", 8, 12, QStringLiteral("取込み画像のファイルネーム"));
-    Panel2 = place<QLabel>(page, "Panel2", 8, 28, 225, 21);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setAlignment(Qt::AlignCenter);
+    caption<QLabel>(page, "Label16", 8, 12, QStringLiteral("取込み画像のファイルネーム"));
+    sideFileLabel = place<QLabel>(page, "Panel2", 8, 28, 225, 21);
+    sideFileLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sideFileLabel->setAlignment(Qt::AlignCenter);
 
-    Memo4 = place<QTextEdit>(page, "Memo4", 8, 52, 225, 181);
-    Memo4->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 9));
-    Memo4->setReadOnly(true);
+    auto *instructions = place<QTextEdit>(page, "Memo4", 8, 52, 225, 181);
+    instructions->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 9));
+    instructions->setReadOnly(true);
     // The instructions are broken into lines by hand; a line never wraps.
-    Memo4->setLineWrapMode(QTextEdit::NoWrap);
-    Memo4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo4->document()->setDocumentMargin(2);
-    QPalette palette = Memo4->palette();
+    instructions->setLineWrapMode(QTextEdit::NoWrap);
+    instructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    instructions->document()->setDocumentMargin(2);
+    QPalette palette = instructions->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    Memo4->setPalette(palette);
-    Memo4->setPlainText(QStringList{
+    instructions->setPalette(palette);
+    instructions->setPlainText(QStringList{
         QStringLiteral("他のアプリケーションを使って、好みの"),
         QStringLiteral("ビットマップ画像や線画図形などを作成"),
         QStringLiteral("し、それらを編集のコピーコマンド等で"),
@@ -51,14 +51,14 @@ void ClipTabForm::setupUi(QWidget *page)
     // fourteen lines fit the box.
     QTextBlockFormat lines;
     lines.setLineHeight(12, QTextBlockFormat::FixedHeight);
-    QTextCursor all(Memo4->document());
+    QTextCursor all(instructions->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
 
-    Button31 = place<QPushButton>(page, "Button31", 8, 236, 60, 25);
-    Button31->setText(QStringLiteral("クリア"));
-    Button30 = place<QPushButton>(page, "Button30", 72, 236, 161, 25);
-    Button30->setText(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞからﾃﾞｰﾀ取込み"));
+    clearButton = place<QPushButton>(page, "Button31", 8, 236, 60, 25);
+    clearButton->setText(QStringLiteral("クリア"));
+    importButton = place<QPushButton>(page, "Button30", 72, 236, 161, 25);
+    importButton->setText(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞからﾃﾞｰﾀ取込み"));
 }
 
 } // namespace orvane

@@ -1,7 +1,6 @@
 #pragma once
 
 class QLabel;
-class QTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -9,10 +8,9 @@ namespace orvane {
 
 // The controls of the tab "拡張印" (clip stamp), placed in the tab's page.
 struct ClipTabForm {
-    QLabel *Label16;
-    QLabel *Panel2;   // the side file's name
-    QTextEdit *Memo4;
-    QPushButton *Button30, *Button31;
+    QLabel *sideFileLabel;        // Panel2: the side file's name
+    QPushButton *importButton;    // Button30: the picture from the clipboard
+    QPushButton *clearButton;     // Button31
 
     void setupUi(QWidget *page);
 };

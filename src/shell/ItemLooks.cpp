@@ -51,26 +51,31 @@ void showOn(Colour background, std::initializer_list<QWidget *> controls)
 void showItemLooks(const OrvaneMainForm &f, const StampDocument &doc)
 {
     const DateStampSettings &d = doc.DateStamp;
-    showIn(d.Line01, {f.date.Edit1, f.date.Memo2});
-    showIn(d.Line01.col, {f.date.Edit4});
-    showIn(d.Line02, {f.date.Edit2});
-    showIn(d.Line02.col, {f.date.Edit5});
-    showIn(d.Line03, {f.date.Edit3, f.date.Memo5});
-    showIn(d.Line03.col, {f.date.Edit6});
-    showIn(d.Line04, {f.date.Edit16});
-    showIn(d.Line04.col, {f.date.Edit15});
-    showIn(d.common.StampColr, {f.date.Edit10, f.date.Edit18});
-    showOn(d.common.BackColor, {f.date.Edit1, f.date.Memo2, f.date.Edit2, f.date.Edit3, f.date.Memo5, f.date.Edit16});
+    const DateTabForm &date = f.date;
+    showIn(d.Line01, {date.upperEdit, date.upperMemo});
+    showIn(d.Line01.col, {date.upperSizeEdit});
+    showIn(d.Line02, {date.dateEdit});
+    showIn(d.Line02.col, {date.dateSizeEdit});
+    showIn(d.Line03, {date.lowerEdit, date.lowerMemo});
+    showIn(d.Line03.col, {date.lowerSizeEdit});
+    showIn(d.Line04, {date.smallTextEdit});
+    showIn(d.Line04.col, {date.smallSizeEdit});
+    showIn(d.common.StampColr, {date.ink.lineWidthEdit, date.roundingEdit});
+    showOn(d.common.BackColor, {date.upperEdit, date.upperMemo, date.dateEdit, date.lowerEdit, date.lowerMemo,
+                                date.smallTextEdit});
     const NameStampSettings &n = doc.NameStamp;
-    showIn(n.Line01, {f.name.Edit7, f.name.Memo3});
-    showIn(n.Line01.col, {f.name.Edit8});
-    showIn(n.common.StampColr, {f.name.Edit9, f.name.Edit17});
-    showOn(n.common.BackColor, {f.name.Edit7, f.name.Memo3});
+    const NameTabForm &name = f.name;
+    showIn(n.Line01, {name.nameEdit, name.nameMemo});
+    showIn(n.Line01.col, {name.sizeEdit});
+    showIn(n.common.StampColr, {name.ink.lineWidthEdit, name.roundingEdit});
+    showOn(n.common.BackColor, {name.nameEdit, name.nameMemo});
     const RectStampSettings &r = doc.RectStamp;
-    showIn(r.Memo01, {f.rect.Memo1});
-    showIn(r.Memo01.col, {f.rect.Edit13});
-    showIn(r.common.StampColr, {f.rect.Edit12, f.rect.Edit14, f.rect.Edit19, f.rect.Edit20, f.rect.Edit21});
-    showOn(r.common.BackColor, {f.rect.Memo1});
+    const RectTabForm &rect = f.rect;
+    showIn(r.Memo01, {rect.textMemo});
+    showIn(r.Memo01.col, {rect.sizeEdit});
+    showIn(r.common.StampColr,
+           {rect.ink.lineWidthEdit, rect.roundingEdit, rect.cornersEdit, rect.startAngleEdit, rect.diameterEdit});
+    showOn(r.common.BackColor, {rect.textMemo});
 }
 
 } // namespace orvane

@@ -24,89 +24,87 @@ QAction *item(QMenu *menu, const char *name, const QString &text, bool checkable
     return action;
 }
 
-QAction *separator(QMenu *menu, const char *name)
+void separator(QMenu *menu, const char *name)
 {
-    QAction *action = menu->addSeparator();
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
 } // namespace
 
 void MainMenuForm::setupUi(QMenuBar *menuBar)
 {
-    File1 = menu(menuBar, "File1", QStringLiteral("ﾌｧｲﾙ(&F)"));
-    newfile = item(File1, "newfile", QStringLiteral("設定のリセット (&N) "));
-    openfile = item(File1, "openfile", QStringLiteral("設定ﾌｧｲﾙを開く(&L) ..."));
-    resave = item(File1, "resave", QStringLiteral("上書き保存(&W)"));
-    saveas = item(File1, "saveas", QStringLiteral("名前を付けて保存(&S) ..."));
-    GazoSave = item(File1, "GazoSave", QStringLiteral("画像をﾌｧｲﾙに保存(&G) ..."));
-    logview = item(File1, "logview", QStringLiteral("印影転送ﾛｸﾞの表示(&V) ..."));
-    N1 = separator(File1, "N1");
-    Orvane1 = item(File1, "Orvane1", QStringLiteral("Orvane の 終了(&E)"));
+    fileMenu = menu(menuBar, "File1", QStringLiteral("ﾌｧｲﾙ(&F)"));
+    resetItem = item(fileMenu, "newfile", QStringLiteral("設定のリセット (&N) "));
+    openItem = item(fileMenu, "openfile", QStringLiteral("設定ﾌｧｲﾙを開く(&L) ..."));
+    saveItem = item(fileMenu, "resave", QStringLiteral("上書き保存(&W)"));
+    saveAsItem = item(fileMenu, "saveas", QStringLiteral("名前を付けて保存(&S) ..."));
+    saveImageItem = item(fileMenu, "GazoSave", QStringLiteral("画像をﾌｧｲﾙに保存(&G) ..."));
+    viewLogItem = item(fileMenu, "logview", QStringLiteral("印影転送ﾛｸﾞの表示(&V) ..."));
+    separator(fileMenu, "N1");
+    exitItem = item(fileMenu, "Orvane1", QStringLiteral("Orvane の 終了(&E)"));
 
-    SET1 = menu(menuBar, "SET1", QStringLiteral("ｵﾌﾟｼｮﾝ設定(&O)"));
-    stpass = item(SET1, "stpass", QStringLiteral("起動時ﾊﾟｽﾜｰﾄﾞ設定(&L) ..."));
-    OptLock = item(SET1, "OptLock", QStringLiteral("名前変更のﾛｯｸ(&N) ..."));
-    N8 = separator(SET1, "N8");
-    aka1 = item(SET1, "aka1", QStringLiteral("赤ｲﾝｸ色設定(&R) ..."));
-    kuro1 = item(SET1, "kuro1", QStringLiteral("黒ｲﾝｸ色設定(&B) ..."));
-    nengo = item(SET1, "nengo", QStringLiteral("日付印の年号設定(&Y) ..."));
-    anglebmp = item(SET1, "anglebmp", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ印の傾斜(&A) ..."));
-    setpass = item(SET1, "setpass", QStringLiteral("ﾌｧｲﾙ別ﾊﾟｽﾜｰﾄﾞ設定(&P) ..."));
+    optionsMenu = menu(menuBar, "SET1", QStringLiteral("ｵﾌﾟｼｮﾝ設定(&O)"));
+    startPasswordItem = item(optionsMenu, "stpass", QStringLiteral("起動時ﾊﾟｽﾜｰﾄﾞ設定(&L) ..."));
+    nameLockItem = item(optionsMenu, "OptLock", QStringLiteral("名前変更のﾛｯｸ(&N) ..."));
+    separator(optionsMenu, "N8");
+    redInkItem = item(optionsMenu, "aka1", QStringLiteral("赤ｲﾝｸ色設定(&R) ..."));
+    blackInkItem = item(optionsMenu, "kuro1", QStringLiteral("黒ｲﾝｸ色設定(&B) ..."));
+    eraItem = item(optionsMenu, "nengo", QStringLiteral("日付印の年号設定(&Y) ..."));
+    tiltItem = item(optionsMenu, "anglebmp", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ印の傾斜(&A) ..."));
+    filePasswordItem = item(optionsMenu, "setpass", QStringLiteral("ﾌｧｲﾙ別ﾊﾟｽﾜｰﾄﾞ設定(&P) ..."));
 
-    SET2 = menu(menuBar, "SET2", QStringLiteral("状態設定(&J)"));
-    Iconst = item(SET2, "Iconst", QStringLiteral("起動時のｱｲｺﾝ化(&S)"), true);
-    IconDisp = item(SET2, "IconDisp", QStringLiteral("ﾀｽｸﾊﾞｰへのｱｲｺﾝ表示(&I)"), true);
-    TaskDisp = item(SET2, "TaskDisp", QStringLiteral("ﾀｽｸﾄﾚｲへのｱｲｺﾝ表示(&T)"), true);
-    DefaultStart = item(SET2, "DefaultStart", QStringLiteral("前回終了時の設定で起動(&D)"), true);
-    IconAfterClip = item(SET2, "IconAfterClip", QStringLiteral("印影転送後のｱｲｺﾝ化(&M)"), true);
-    onepoint = item(SET2, "onepoint", QStringLiteral("ﾜﾝﾎﾟｲﾝﾄの表示(&P)"), true);
-    clipclr = item(SET2, "clipclr", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ(&B)"));
-    N7 = separator(SET2, "N7");
-    italicmode = item(SET2, "italicmode", QStringLiteral("縦書きﾌｫﾝﾄを使用する(&V)"), true);
-    hidukegedan = item(SET2, "hidukegedan", QStringLiteral("日付印の下段複数行化(&G)"), true);
-    Komojilft = item(SET2, "Komojilft", QStringLiteral("日付印小文字を左側へ(&K)"), true);
-    hiduke2jusen = item(SET2, "hiduke2jusen", QStringLiteral("日付印外枠の二重線化(&H)"), true);
-    Name2jusen = item(SET2, "Name2jusen", QStringLiteral("ﾈｰﾑ印外枠の二重線化(&N)"), true);
-    Kaku2jusen = item(SET2, "Kaku2jusen", QStringLiteral("角形印外枠の二重線化(&O)"), true);
-    clippasschk = item(SET2, "clippasschk", QStringLiteral("印影転送時のﾊﾟｽﾜｰﾄﾞﾁｪｯｸ(&W)"), true);
-    Logout = item(SET2, "Logout", QStringLiteral("印影転送時のﾛｸﾞ出力(&L)"), true);
-    dateoutimg = item(SET2, "dateoutimg", QStringLiteral("印影ﾅﾝﾊﾞｰの出力(&N)"), true);
-    Jikanoutimg = item(SET2, "Jikanoutimg", QStringLiteral("日付印での転送時間出力(&J)"), true);
-    Kasuremenu = item(SET2, "Kasuremenu", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ印のかすれ(&R)"), true);
-    clipin = menu(SET2, "clipin", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力形式(&C)"));
-    SET2->addMenu(clipin);
-    wmfmode = item(clipin, "wmfmode", QStringLiteral("ﾒﾀﾌｧｲﾙ 形式(&M)"), true);
-    bmpmode = item(clipin, "bmpmode", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ形式(&B)"), true);
+    stateMenu = menu(menuBar, "SET2", QStringLiteral("状態設定(&J)"));
+    startMinimisedItem = item(stateMenu, "Iconst", QStringLiteral("起動時のｱｲｺﾝ化(&S)"), true);
+    taskbarIconItem = item(stateMenu, "IconDisp", QStringLiteral("ﾀｽｸﾊﾞｰへのｱｲｺﾝ表示(&I)"), true);
+    trayIconItem = item(stateMenu, "TaskDisp", QStringLiteral("ﾀｽｸﾄﾚｲへのｱｲｺﾝ表示(&T)"), true);
+    defaultStartItem = item(stateMenu, "DefaultStart", QStringLiteral("前回終了時の設定で起動(&D)"), true);
+    minimiseAfterTransferItem = item(stateMenu, "IconAfterClip", QStringLiteral("印影転送後のｱｲｺﾝ化(&M)"), true);
+    hintsItem = item(stateMenu, "onepoint", QStringLiteral("ﾜﾝﾎﾟｲﾝﾄの表示(&P)"), true);
+    clearClipboardItem = item(stateMenu, "clipclr", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ(&B)"));
+    separator(stateMenu, "N7");
+    verticalFontItem = item(stateMenu, "italicmode", QStringLiteral("縦書きﾌｫﾝﾄを使用する(&V)"), true);
+    lowerLinesItem = item(stateMenu, "hidukegedan", QStringLiteral("日付印の下段複数行化(&G)"), true);
+    smallTextLeftItem = item(stateMenu, "Komojilft", QStringLiteral("日付印小文字を左側へ(&K)"), true);
+    dateDoubleFrameItem = item(stateMenu, "hiduke2jusen", QStringLiteral("日付印外枠の二重線化(&H)"), true);
+    nameDoubleFrameItem = item(stateMenu, "Name2jusen", QStringLiteral("ﾈｰﾑ印外枠の二重線化(&N)"), true);
+    rectDoubleFrameItem = item(stateMenu, "Kaku2jusen", QStringLiteral("角形印外枠の二重線化(&O)"), true);
+    transferPasswordItem = item(stateMenu, "clippasschk", QStringLiteral("印影転送時のﾊﾟｽﾜｰﾄﾞﾁｪｯｸ(&W)"), true);
+    transferLogItem = item(stateMenu, "Logout", QStringLiteral("印影転送時のﾛｸﾞ出力(&L)"), true);
+    stampNumberItem = item(stateMenu, "dateoutimg", QStringLiteral("印影ﾅﾝﾊﾞｰの出力(&N)"), true);
+    transferTimeItem = item(stateMenu, "Jikanoutimg", QStringLiteral("日付印での転送時間出力(&J)"), true);
+    fadedInkItem = item(stateMenu, "Kasuremenu", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ印のかすれ(&R)"), true);
+    outputFormatMenu = menu(stateMenu, "clipin", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力形式(&C)"));
+    stateMenu->addMenu(outputFormatMenu);
+    metafileFormatItem = item(outputFormatMenu, "wmfmode", QStringLiteral("ﾒﾀﾌｧｲﾙ 形式(&M)"), true);
+    bitmapFormatItem = item(outputFormatMenu, "bmpmode", QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ形式(&B)"), true);
 
-    Help1 = menu(menuBar, "Help1", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    readme1 = item(Help1, "readme1", QStringLiteral("取説ﾄﾞｷｭﾒﾝﾄの表示(&D) ..."));
-    tp1 = item(Help1, "tp1", QStringLiteral("開発ﾋｽﾄﾘｰの表示(&H) ..."));
-    N2 = separator(Help1, "N2");
-    About1 = item(Help1, "About1", QStringLiteral("Orvaneﾊﾞｰｼﾞｮﾝ情報(&V) ..."));
+    helpMenu = menu(menuBar, "Help1", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    manualItem = item(helpMenu, "readme1", QStringLiteral("取説ﾄﾞｷｭﾒﾝﾄの表示(&D) ..."));
+    historyItem = item(helpMenu, "tp1", QStringLiteral("開発ﾋｽﾄﾘｰの表示(&H) ..."));
+    separator(helpMenu, "N2");
+    versionItem = item(helpMenu, "About1", QStringLiteral("Orvaneﾊﾞｰｼﾞｮﾝ情報(&V) ..."));
 
-    for (QMenu *top : {File1, SET1, SET2, Help1})
+    for (QMenu *top : {fileMenu, optionsMenu, stateMenu, helpMenu})
         menuBar->addMenu(top);
 }
 
 void MainMenuForm::showDocument(const StampDocument &doc)
 {
     const GeneralSettings &g = doc.General;
-    italicmode->setChecked(g.TateItalic);
-    hidukegedan->setChecked(g.GedanMode);
-    Komojilft->setChecked(g.KomojiLeft);
-    hiduke2jusen->setChecked(g.Hiduke2jusen);
-    Name2jusen->setChecked(g.Name2jusen);
-    Kaku2jusen->setChecked(g.Kaku2jusen);
-    clippasschk->setChecked(g.ClipPassChk);
-    Logout->setChecked(g.LogoutMode);
-    dateoutimg->setChecked(g.DateoutMode);
-    Jikanoutimg->setChecked(g.TimeoutMode);
-    Kasuremenu->setChecked(g.KasureSet);
+    verticalFontItem->setChecked(g.TateItalic);
+    lowerLinesItem->setChecked(g.GedanMode);
+    smallTextLeftItem->setChecked(g.KomojiLeft);
+    dateDoubleFrameItem->setChecked(g.Hiduke2jusen);
+    nameDoubleFrameItem->setChecked(g.Name2jusen);
+    rectDoubleFrameItem->setChecked(g.Kaku2jusen);
+    transferPasswordItem->setChecked(g.ClipPassChk);
+    transferLogItem->setChecked(g.LogoutMode);
+    stampNumberItem->setChecked(g.DateoutMode);
+    transferTimeItem->setChecked(g.TimeoutMode);
+    fadedInkItem->setChecked(g.KasureSet);
     const ClipModeIndications shown = indicationsFor(g.clipMode);
-    bmpmode->setChecked(shown.bmpChecked);
-    wmfmode->setChecked(shown.wmfChecked);
+    bitmapFormatItem->setChecked(shown.bitmapChecked);
+    metafileFormatItem->setChecked(shown.metafileChecked);
 }
 
 } // namespace orvane

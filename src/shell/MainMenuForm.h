@@ -8,19 +8,27 @@ namespace orvane {
 
 struct StampDocument;
 
-// The main menu of the main window: four menus with their items in order.
+// The main menu of the main window: four menus with their items in order. Each item's
+// objectName is its designed name (newfile, italicmode, ...).
 struct MainMenuForm {
-    QMenu *File1, *SET1, *SET2, *Help1, *clipin;
-    // ﾌｧｲﾙ(&F)
-    QAction *newfile, *openfile, *resave, *saveas, *GazoSave, *logview, *N1, *Orvane1;
-    // ｵﾌﾟｼｮﾝ設定(&O)
-    QAction *stpass, *OptLock, *N8, *aka1, *kuro1, *nengo, *anglebmp, *setpass;
-    // 状態設定(&J)
-    QAction *Iconst, *IconDisp, *TaskDisp, *DefaultStart, *IconAfterClip, *onepoint, *clipclr, *N7,
-        *italicmode, *hidukegedan, *Komojilft, *hiduke2jusen, *Name2jusen, *Kaku2jusen, *clippasschk,
-        *Logout, *dateoutimg, *Jikanoutimg, *Kasuremenu, *wmfmode, *bmpmode;
-    // ﾍﾙﾌﾟ(&H)
-    QAction *readme1, *tp1, *N2, *About1;
+    // ﾌｧｲﾙ(&F): File1
+    QMenu *fileMenu;
+    QAction *resetItem, *openItem, *saveItem, *saveAsItem, *saveImageItem, *viewLogItem, *exitItem;
+    // ｵﾌﾟｼｮﾝ設定(&O): SET1
+    QMenu *optionsMenu;
+    QAction *startPasswordItem, *nameLockItem, *redInkItem, *blackInkItem, *eraItem, *tiltItem, *filePasswordItem;
+    // 状態設定(&J): SET2, with the output-format submenu clipin
+    QMenu *stateMenu;
+    QAction *startMinimisedItem, *taskbarIconItem, *trayIconItem, *defaultStartItem, *minimiseAfterTransferItem,
+        *hintsItem, *clearClipboardItem;
+    QAction *verticalFontItem, *lowerLinesItem, *smallTextLeftItem, *dateDoubleFrameItem, *nameDoubleFrameItem,
+        *rectDoubleFrameItem, *transferPasswordItem, *transferLogItem, *stampNumberItem, *transferTimeItem,
+        *fadedInkItem;
+    QMenu *outputFormatMenu;
+    QAction *metafileFormatItem, *bitmapFormatItem;
+    // ﾍﾙﾌﾟ(&H): Help1
+    QMenu *helpMenu;
+    QAction *manualItem, *historyItem, *versionItem;
 
     void setupUi(QMenuBar *menuBar);
     // The check marks of the per-file options and of the output format.

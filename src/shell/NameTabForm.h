@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TabFormHelpers.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -11,20 +13,30 @@ class QWidget;
 
 namespace orvane {
 
-class UpDown;
 struct StampDocument;
 
 // The controls of the tab "ネーム印" (name stamp), placed in the tab's page.
 struct NameTabForm {
-    QLabel *Label3, *Label4, *Label8, *Label5, *Label19, *Label20, *Label17, *Label6;
-    QLineEdit *Edit7, *Edit8, *Edit9, *Edit17;
-    QPlainTextEdit *Memo3;
-    QPushButton *Button8, *Button9, *Button10, *Button11, *Button12, *Button14, *Button17, *Button18,
-        *Button19, *Button34, *Button35;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QSlider *TrackBar1, *TrackBar2;
-    UpDown *UpDown3, *UpDown4;
-    QCheckBox *CheckBox1;
+    // The name (Edit7 under Memo3), its size (Edit8) and font (Button9).
+    QLineEdit *nameEdit;
+    QPlainTextEdit *nameMemo;
+    QLineEdit *sizeEdit;
+    QPushButton *fontButton;
+    // Writing direction (RadioButton1, RadioButton2).
+    QRadioButton *verticalRadio;
+    QRadioButton *horizontalRadio;
+    // Character width ratio (Label8, Button19, TrackBar2) and frame ratio (Label5, Button12, TrackBar1).
+    QLabel *charRatioLabel;
+    QPushButton *charRatioReset;
+    QSlider *charRatioSlider;
+    QLabel *frameRatioLabel;
+    QPushButton *frameRatioReset;
+    QSlider *frameRatioSlider;
+    form::SpacingControls spacing;
+    // The rectangular frame (CheckBox1) and its corner rounding (Edit17).
+    QCheckBox *rectangleCheck;
+    QLineEdit *roundingEdit;
+    form::InkControls ink;
 
     void setupUi(QWidget *page);
     void showDocument(const StampDocument &doc);

@@ -42,7 +42,7 @@ void option(const EditingWiring &w, QAction *item, Redraw redraw, bool &value)
     option(w, item, redraw, [&value] { value = !value; });
 }
 
-// aka1 and kuro1: the ink colour itself; no stamp changes until an ink button is pressed.
+// The red and black ink colours themselves; no stamp changes until an ink button is pressed.
 void inkColour(const EditingWiring &w, QAction *item, Colour &colour)
 {
     QObject::connect(item, &QAction::triggered, w.context, [w, &colour] {
@@ -57,18 +57,18 @@ void inkColour(const EditingWiring &w, QAction *item, Colour &colour)
 void wireOptionMenu(const EditingWiring &w, const MainMenuForm &menu)
 {
     GeneralSettings &g = w.doc.General;
-    option(w, menu.italicmode, Redraw::ActiveDrawnTab, g.TateItalic);
-    option(w, menu.hidukegedan, Redraw::ActiveKind, g.GedanMode);
-    option(w, menu.Komojilft, Redraw::ActiveKind, g.KomojiLeft);
-    option(w, menu.hiduke2jusen, Redraw::ActiveKind, g.Hiduke2jusen);
-    option(w, menu.Name2jusen, Redraw::ActiveKind, g.Name2jusen);
-    option(w, menu.Kaku2jusen, Redraw::ActiveKind, g.Kaku2jusen);
-    option(w, menu.Logout, Redraw::None, g.LogoutMode);
-    option(w, menu.dateoutimg, Redraw::ActiveKind, g.DateoutMode);
-    option(w, menu.Jikanoutimg, Redraw::ActiveKind, g.TimeoutMode);
-    option(w, menu.Kasuremenu, Redraw::ActiveKind, [w] { ToggleFadedInk(w.doc, w.ui); });
-    inkColour(w, menu.aka1, g.Red_Color);
-    inkColour(w, menu.kuro1, g.Blk_Color);
+    option(w, menu.verticalFontItem, Redraw::ActiveDrawnTab, g.TateItalic);
+    option(w, menu.lowerLinesItem, Redraw::ActiveKind, g.GedanMode);
+    option(w, menu.smallTextLeftItem, Redraw::ActiveKind, g.KomojiLeft);
+    option(w, menu.dateDoubleFrameItem, Redraw::ActiveKind, g.Hiduke2jusen);
+    option(w, menu.nameDoubleFrameItem, Redraw::ActiveKind, g.Name2jusen);
+    option(w, menu.rectDoubleFrameItem, Redraw::ActiveKind, g.Kaku2jusen);
+    option(w, menu.transferLogItem, Redraw::None, g.LogoutMode);
+    option(w, menu.stampNumberItem, Redraw::ActiveKind, g.DateoutMode);
+    option(w, menu.transferTimeItem, Redraw::ActiveKind, g.TimeoutMode);
+    option(w, menu.fadedInkItem, Redraw::ActiveKind, [w] { ToggleFadedInk(w.doc, w.ui); });
+    inkColour(w, menu.redInkItem, g.Red_Color);
+    inkColour(w, menu.blackInkItem, g.Blk_Color);
 }
 
 } // namespace orvane

@@ -21,12 +21,11 @@ using form::place;
 
 namespace {
 
-QFrame *line(QWidget *client, const char *name, int y, QPalette::ColorRole colour)
+void line(QWidget *client, const char *name, int y, QPalette::ColorRole colour)
 {
     auto *shape = place<QFrame>(client, name, 0, y, OrvaneMainForm::kClientWidth, 1);
     shape->setAutoFillBackground(true);
     shape->setBackgroundRole(colour);
-    return shape;
 }
 
 QToolButton *speedButton(QWidget *client, const char *name, int x, const QIcon &icon, const QString &hint)
@@ -79,85 +78,85 @@ void OrvaneMainForm::setupUi(QMainWindow *window)
 
 void OrvaneMainForm::setupToolRow(QWidget *client)
 {
-    Shape1 = line(client, "Shape1", 0, QPalette::Mid);
-    Shape2 = line(client, "Shape2", 1, QPalette::Light);
-    SpeedButton3 = speedButton(client, "SpeedButton3", 12, resetIcon(), QStringLiteral("設定のﾘｾｯﾄ"));
-    SpeedButton1 = speedButton(client, "SpeedButton1", 36, openIcon(), QStringLiteral("設定ﾌｧｲﾙを開く"));
-    SpeedButton2 = speedButton(client, "SpeedButton2", 60, saveIcon(), QStringLiteral("上書き保存"));
-    SpeedButton4 = speedButton(client, "SpeedButton4", 84, saveAsIcon(), QStringLiteral("名前を付けて保存"));
-    Button29 = pushButton(client, "Button29", 108, 11, 70, QStringLiteral("BMP/WMF"));
-    Panel3 = panelLabel(client, "Panel3", 179, 11, 90, 20);
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setToolTip(QStringLiteral("ダブルクリックで変更できます"));
+    line(client, "Shape1", 0, QPalette::Mid);
+    line(client, "Shape2", 1, QPalette::Light);
+    resetButton = speedButton(client, "SpeedButton3", 12, resetIcon(), QStringLiteral("設定のﾘｾｯﾄ"));
+    openButton = speedButton(client, "SpeedButton1", 36, openIcon(), QStringLiteral("設定ﾌｧｲﾙを開く"));
+    saveButton = speedButton(client, "SpeedButton2", 60, saveIcon(), QStringLiteral("上書き保存"));
+    saveAsButton = speedButton(client, "SpeedButton4", 84, saveAsIcon(), QStringLiteral("名前を付けて保存"));
+    outputFormatButton = pushButton(client, "Button29", 108, 11, 70, QStringLiteral("BMP/WMF"));
+    outputFormatPanel = panelLabel(client, "Panel3", 179, 11, 90, 20);
+    outputFormatPanel->setAlignment(Qt::AlignCenter);
+    outputFormatPanel->setToolTip(QStringLiteral("ダブルクリックで変更できます"));
 }
 
 void OrvaneMainForm::setupPreview(QWidget *client)
 {
-    Panel1 = place<QFrame>(client, "Panel1", 12, 33, 257, 257);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image3 = place<QLabel>(Panel1, "Image3", 0, 0, 32, 32);
-    Image3->setPixmap(programIcon().pixmap(32, 32));
-    Image3->hide();
-    Image4 = place<QLabel>(Panel1, "Image4", 0, 0, 32, 32);
-    Image4->hide();
-    Image1 = place<QLabel>(Panel1, "Image1", 0, 0, 257, 257);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setToolTip(QStringLiteral("右ｸﾘｯｸでｻﾌﾞﾒﾆｭｰが開きます"));
+    previewPanel = place<QFrame>(client, "Panel1", 12, 33, 257, 257);
+    previewPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    programIconLabel = place<QLabel>(previewPanel, "Image3", 0, 0, 32, 32);
+    programIconLabel->setPixmap(programIcon().pixmap(32, 32));
+    programIconLabel->hide();
+    applicationIconLabel = place<QLabel>(previewPanel, "Image4", 0, 0, 32, 32);
+    applicationIconLabel->hide();
+    preview = place<QLabel>(previewPanel, "Image1", 0, 0, 257, 257);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setToolTip(QStringLiteral("右ｸﾘｯｸでｻﾌﾞﾒﾆｭｰが開きます"));
 
-    Button40 = pushButton(client, "Button40", 12, 296, 157, QStringLiteral("背景への画像ファイル読込"));
-    Button41 = pushButton(client, "Button41", 172, 296, 97, QStringLiteral("背景画像消去"));
-    Button42 = pushButton(client, "Button42", 12, 320, 157, QStringLiteral("印影画像をファイルに保存"));
-    Button33 = pushButton(client, "Button33", 172, 320, 97, QStringLiteral("出力ｻｲｽﾞ確認"));
+    backgroundPictureButton = pushButton(client, "Button40", 12, 296, 157, QStringLiteral("背景への画像ファイル読込"));
+    clearBackgroundButton = pushButton(client, "Button41", 172, 296, 97, QStringLiteral("背景画像消去"));
+    saveImageButton = pushButton(client, "Button42", 12, 320, 157, QStringLiteral("印影画像をファイルに保存"));
+    checkSizeButton = pushButton(client, "Button33", 172, 320, 97, QStringLiteral("出力ｻｲｽﾞ確認"));
 
-    Panel4 = place<QFrame>(client, "Panel4", 12, 33, 257, 257);
-    Panel4->setAutoFillBackground(true);
-    Panel4->setBackgroundRole(QPalette::Dark);
-    Image2 = place<QLabel>(Panel4, "Image2", 0, 0, 257, 257);
-    Panel4->hide();
+    sizePreviewPanel = place<QFrame>(client, "Panel4", 12, 33, 257, 257);
+    sizePreviewPanel->setAutoFillBackground(true);
+    sizePreviewPanel->setBackgroundRole(QPalette::Dark);
+    sizePreview = place<QLabel>(sizePreviewPanel, "Image2", 0, 0, 257, 257);
+    sizePreviewPanel->hide();
 }
 
 void OrvaneMainForm::setupTabs(QWidget *client)
 {
-    PageControl1 = place<QTabWidget>(client, "PageControl1", 280, 12, 249, 305);
+    tabs = place<QTabWidget>(client, "PageControl1", 280, 12, 249, 305);
     const QString titles[] = {QStringLiteral("日付印"), QStringLiteral("ネーム印"), QStringLiteral("角型印"),
                               QStringLiteral("拡張印")};
     QWidget *pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;
         pages[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        PageControl1->addTab(pages[i], titles[i]);
+        tabs->addTab(pages[i], titles[i]);
     }
     date.setupUi(pages[0]);
     name.setupUi(pages[1]);
     rect.setupUi(pages[2]);
     clip.setupUi(pages[3]);
 
-    Label9 = caption<QLabel>(client, "Label9", 280, 324, QStringLiteral("出力ｻｲｽﾞ"));
-    Edit11 = place<QLineEdit>(client, "Edit11", 336, 320, 37, 20);
-    QFont bold = Edit11->font();
+    caption<QLabel>(client, "Label9", 280, 324, QStringLiteral("出力ｻｲｽﾞ"));
+    outputSizeEdit = place<QLineEdit>(client, "Edit11", 336, 320, 37, 20);
+    QFont bold = outputSizeEdit->font();
     bold.setBold(true);
-    Edit11->setFont(bold);
-    Edit11->setMaxLength(4);
-    Edit11->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Edit11->setText(QStringLiteral("256"));
-    Button1 = pushButton(client, "Button1", 376, 320, 153, QStringLiteral("クリップボードへ転送"));
+    outputSizeEdit->setFont(bold);
+    outputSizeEdit->setMaxLength(4);
+    outputSizeEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    outputSizeEdit->setText(QStringLiteral("256"));
+    transferButton = pushButton(client, "Button1", 376, 320, 153, QStringLiteral("クリップボードへ転送"));
 }
 
 void OrvaneMainForm::setupStatusBar(QMainWindow *window)
 {
-    StatusBar1 = new QStatusBar(window);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedSize(kClientWidth, 20);
-    StatusPanel0 = panelLabel(StatusBar1, "StatusPanel0", 0, 0, kStatusPanel0Width, 18);
-    StatusPanel1 = panelLabel(StatusBar1, "StatusPanel1", 0, 0, kStatusPanel1Width, 18);
-    for (QLabel *panel : {StatusPanel0, StatusPanel1}) {
+    statusBar = new QStatusBar(window);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setFixedSize(kClientWidth, 20);
+    fileStatus = panelLabel(statusBar, "StatusPanel0", 0, 0, kFileStatusWidth, 18);
+    formatStatus = panelLabel(statusBar, "StatusPanel1", 0, 0, kFormatStatusWidth, 18);
+    for (QLabel *panel : {fileStatus, formatStatus}) {
         panel->setFixedWidth(panel->width());
         panel->setTextInteractionFlags(Qt::NoTextInteraction);
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        StatusBar1->addWidget(panel);
+        statusBar->addWidget(panel);
     }
-    window->setStatusBar(StatusBar1);
+    window->setStatusBar(statusBar);
 }
 
 } // namespace orvane

@@ -23,24 +23,31 @@ namespace orvane {
 struct OrvaneMainForm {
     static constexpr int kClientWidth = 542;
     static constexpr int kClientHeight = 369;
-    static constexpr int kStatusPanel0Width = 275;
-    static constexpr int kStatusPanel1Width = 270;
+    static constexpr int kFileStatusWidth = 275;
+    static constexpr int kFormatStatusWidth = 270;
 
-    QFrame *Shape1, *Shape2;
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
-    QPushButton *Button29;
-    QLabel *Panel3;
-    QFrame *Panel1;
-    QLabel *Image1, *Image3, *Image4;
-    QPushButton *Button40, *Button41, *Button42, *Button33;
-    QTabWidget *PageControl1;
-    QLabel *Label9;
-    QLineEdit *Edit11;
-    QPushButton *Button1;
-    QStatusBar *StatusBar1;
-    QLabel *StatusPanel0, *StatusPanel1;
-    QFrame *Panel4;
-    QLabel *Image2;
+    // Tool row: reset, open, save, save as (SpeedButton3, 1, 2, 4), the output-format
+    // toggle (Button29) and the output format shown (Panel3).
+    QToolButton *resetButton, *openButton, *saveButton, *saveAsButton;
+    QPushButton *outputFormatButton;
+    QLabel *outputFormatPanel;
+    // The preview (Image1 in Panel1) and the program's icons (Image3, Image4).
+    QFrame *previewPanel;
+    QLabel *preview;
+    QLabel *programIconLabel, *applicationIconLabel;
+    // Under the preview: background picture, clear background (Button40, Button41), save
+    // the picture, check the output size (Button42, Button33).
+    QPushButton *backgroundPictureButton, *clearBackgroundButton, *saveImageButton, *checkSizeButton;
+    // The output-size preview over the preview (Image2 in Panel4).
+    QFrame *sizePreviewPanel;
+    QLabel *sizePreview;
+    // The tabs (PageControl1), the output size (Edit11) and the transfer (Button1).
+    QTabWidget *tabs;
+    QLineEdit *outputSizeEdit;
+    QPushButton *transferButton;
+    // Status bar (StatusBar1): the current file, the output format (its panels 0 and 1).
+    QStatusBar *statusBar;
+    QLabel *fileStatus, *formatStatus;
 
     DateTabForm date;
     NameTabForm name;

@@ -23,13 +23,13 @@ void wireOutputFormat(const EditingWiring &w, const OrvaneMainForm &f)
             w.host.redrawActive();
         };
     };
-    QObject::connect(f.menu.bmpmode, &QAction::triggered, w.context, setFormat(ClipMode::BMP));
-    QObject::connect(f.menu.wmfmode, &QAction::triggered, w.context, setFormat(ClipMode::WMF));
-    QObject::connect(f.Button29, &QPushButton::clicked, w.context, [w, &f] {
+    QObject::connect(f.menu.bitmapFormatItem, &QAction::triggered, w.context, setFormat(ClipMode::BMP));
+    QObject::connect(f.menu.metafileFormatItem, &QAction::triggered, w.context, setFormat(ClipMode::WMF));
+    QObject::connect(f.outputFormatButton, &QPushButton::clicked, w.context, [w, &f] {
         toggleOutputFormat(w);
-        f.Button1->setFocus();
+        f.transferButton->setFocus();
     });
-    wiring::onEvent(f.Panel3, QEvent::MouseButtonDblClick, [w] { toggleOutputFormat(w); });
+    wiring::onEvent(f.outputFormatPanel, QEvent::MouseButtonDblClick, [w] { toggleOutputFormat(w); });
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
-class QLabel;
+#include "shell/TabFormHelpers.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,15 +17,28 @@ struct StampDocument;
 
 // The controls of the tab "角型印" (rect stamp), placed in the tab's page.
 struct RectTabForm {
-    QLabel *Label10, *Label12, *Label13, *Label29, *Label26, *Label27, *Label28, *Label14, *Label23,
-        *Label24, *Label11;
-    QLineEdit *Edit12, *Edit13, *Edit14, *Edit19, *Edit20, *Edit21;
-    QPlainTextEdit *Memo1;
-    QPushButton *Button20, *Button21, *Button22, *Button23, *Button24, *Button25, *Button26, *Button27,
-        *Button38, *Button39, *Button43;
-    QRadioButton *RadioButton3, *RadioButton4;
-    QSlider *TrackBar3;
-    UpDown *UpDown7, *UpDown8, *UpDown9, *UpDown10, *UpDown11;
+    // The text (Memo1), its size (Edit13) and font (Button22); the corner rounding (Edit14).
+    QPlainTextEdit *textMemo;
+    QLineEdit *sizeEdit;
+    QLineEdit *roundingEdit;
+    QPushButton *fontButton;
+    // Writing direction (RadioButton4, RadioButton3).
+    QRadioButton *verticalRadio;
+    QRadioButton *horizontalRadio;
+    // The frame's shift (UpDown10 across, UpDown9 down, Button43 resets both).
+    UpDown *frameShiftXSpin;
+    UpDown *frameShiftYSpin;
+    QPushButton *frameShiftReset;
+    // The polygon: corners (Edit19), start angle (Edit20), diameter (Edit21, UpDown11).
+    QLineEdit *cornersEdit;
+    QLineEdit *startAngleEdit;
+    QLineEdit *diameterEdit;
+    UpDown *diameterSpin;
+    // The frame's aspect ratio (Button26, TrackBar3).
+    QPushButton *ratioReset;
+    QSlider *ratioSlider;
+    form::SpacingControls spacing;
+    form::InkControls ink;
 
     void setupUi(QWidget *page);
     void showDocument(const StampDocument &doc);

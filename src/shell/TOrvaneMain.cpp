@@ -36,12 +36,12 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_settings{services.ui, services.filePassword, services.clock, m_months},
       m_commands(m_doc, m_settings, services.preferences, *this),
       m_transfer(m_doc, m_pipeline, services.ui, services.clipboard),
-      m_timer1(new QTimer(this))
+      m_centreTimer(new QTimer(this))
 {
     m_form->setupUi(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setSingleShot(true);
-    m_timer1->setInterval(60);
+    m_centreTimer->setObjectName(QStringLiteral("Timer1"));
+    m_centreTimer->setSingleShot(true);
+    m_centreTimer->setInterval(60);
     connectControls(services);
 
     placeOffScreen();
@@ -49,14 +49,14 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
 
     const QString fromCommandLine = commandLineFile(arguments);
     m_doc.ProgramDir = services.programDir;
-    m_form->menu.DefaultStart->setChecked(defaultStartOn(m_preferences));
+    m_form->menu.defaultStartItem->setChecked(defaultStartOn(m_preferences));
     m_commands.LoadOrReset(chooseStartFile(fromCommandLine, m_doc.ProgramDir, m_preferences));
 
     UpgradePerUserState(m_preferences, m_ui);
     ApplyMonthForm(m_preferences, m_months);
     show();
     QCoreApplication::processEvents();
-    m_timer1->start();
+    m_centreTimer->start();
 
     m_doc.statusFileText = statusTextForFile(m_doc.CurrentFile);
     m_doc.DirtyFlag = false;
@@ -77,15 +77,15 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
         if (button)
             connect(button, &QToolButton::clicked, this, handler);
     };
-    command(f.menu.newfile, f.SpeedButton3, [this] { m_commands.Reset(); });
-    command(f.menu.openfile, f.SpeedButton1, [this] { m_commands.Open(); });
-    command(f.menu.resave, f.SpeedButton2, [this] { m_commands.SaveToCurrent(); });
-    command(f.menu.saveas, f.SpeedButton4, [this] { m_commands.SaveAs(); });
-    connect(f.menu.Orvane1, &QAction::triggered, this, &QWidget::close);
-    connect(f.menu.DefaultStart, &QAction::triggered, this, &TOrvaneMain::toggleDefaultStart);
-    connect(f.PageControl1, &QTabWidget::currentChanged, this, &TOrvaneMain::changeTab);
-    connect(m_timer1, &QTimer::timeout, this, &TOrvaneMain::centreOnScreen);
-    f.StatusBar1->installEventFilter(this);
+    command(f.menu.resetItem, f.resetButton, [this] { m_commands.Reset(); });
+    command(f.menu.openItem, f.openButton, [this] { m_commands.Open(); });
+    command(f.menu.saveItem, f.saveButton, [this] { m_commands.SaveToCurrent(); });
+    command(f.menu.saveAsItem, f.saveAsButton, [this] { m_commands.SaveAs(); });
+    connect(f.menu.exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(f.menu.defaultStartItem, &QAction::triggered, this, &TOrvaneMain::toggleDefaultStart);
+    connect(f.tabs, &QTabWidget::currentChanged, this, &TOrvaneMain::changeTab);
+    connect(m_centreTimer, &QTimer::timeout, this, &TOrvaneMain::centreOnScreen);
+    f.statusBar->installEventFilter(this);
 
     const EditingWiring w = editing();
     wireDateTab(w, f.date, services.clock, m_months);
@@ -109,7 +109,7 @@ void TOrvaneMain::placeOffScreen()
 
 void TOrvaneMain::takeProgramIcon()
 {
-    m_form->Image4->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    m_form->applicationIconLabel->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
@@ -117,7 +117,7 @@ void TOrvaneMain::takeProgramIcon()
 
 void TOrvaneMain::centreOnScreen()
 {
-    m_timer1->stop();
+    m_centreTimer->stop();
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
     move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
@@ -153,9 +153,9 @@ void TOrvaneMain::closeEvent(QCloseEvent *event)
 
 bool TOrvaneMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form->StatusBar1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_form->statusBar && event->type() == QEvent::MouseButtonDblClick) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->position().x() > OrvaneMainForm::kStatusPanel0Width)
+        if (mouse->position().x() > OrvaneMainForm::kFileStatusWidth)
             toggleOutputFormat(editing());
         return true;
     }
@@ -220,14 +220,14 @@ void TOrvaneMain::refreshControls()
 
 void TOrvaneMain::refreshStatus()
 {
-    m_form->StatusPanel0->setText(m_doc.statusFileText);
+    m_form->fileStatus->setText(m_doc.statusFileText);
 }
 
 void TOrvaneMain::applyRenderResult(const RenderResult &result)
 {
     OrvaneMainForm &f = *m_form;
-    f.Button40->setEnabled(result.backgroundButtonsEnabled);
-    f.Button41->setEnabled(result.backgroundButtonsEnabled);
+    f.backgroundPictureButton->setEnabled(result.backgroundButtonsEnabled);
+    f.clearBackgroundButton->setEnabled(result.backgroundButtonsEnabled);
     if (m_doc.activeKind == StampKind::DateStamp)
         f.date.layOutLowerBand(result.dateLowerMultiLine);
     if (result.rectControls)
@@ -237,16 +237,16 @@ void TOrvaneMain::applyRenderResult(const RenderResult &result)
 void TOrvaneMain::showPreview()
 {
     const PreviewImage &preview = m_pipeline.previewImage();
-    m_form->Image1->setGeometry(preview.place);
-    m_form->Image1->setPixmap(QPixmap::fromImage(preview.bitmap));
+    m_form->preview->setGeometry(preview.place);
+    m_form->preview->setPixmap(QPixmap::fromImage(preview.bitmap));
 }
 
 void TOrvaneMain::showDocument()
 {
     OrvaneMainForm &f = *m_form;
     {
-        const QSignalBlocker quiet(f.PageControl1);
-        f.PageControl1->setCurrentIndex(static_cast<int>(m_doc.activeKind));
+        const QSignalBlocker quiet(f.tabs);
+        f.tabs->setCurrentIndex(static_cast<int>(m_doc.activeKind));
     }
     f.date.showDocument(m_doc);
     f.name.showDocument(m_doc);
@@ -254,16 +254,17 @@ void TOrvaneMain::showDocument()
     f.menu.showDocument(m_doc);
     showItemLooks(f, m_doc);
     const ClipModeIndications shown = indicationsFor(m_doc.General.clipMode);
-    f.Panel3->setText(shown.panel3);
-    f.StatusPanel1->setText(shown.statusPanel1);
-    for (QPushButton *background : {f.date.Button4, f.name.Button11, f.rect.Button23}) {
-        if (shown.backgroundButtonsForbidden)
+    f.outputFormatPanel->setText(shown.modeText);
+    f.formatStatus->setText(shown.transferFormatText);
+    for (QPushButton *background :
+         {f.date.ink.backgroundColourButton, f.name.ink.backgroundColourButton, f.rect.ink.backgroundColourButton}) {
+        if (shown.backgroundColourForbidden)
             background->setCursor(Qt::ForbiddenCursor);
         else
             background->unsetCursor();
     }
-    f.Edit11->setText(m_doc.OutputSizeBox.text);
-    f.StatusPanel0->setText(m_doc.statusFileText);
+    f.outputSizeEdit->setText(m_doc.OutputSizeBox.text);
+    f.fileStatus->setText(m_doc.statusFileText);
 }
 
 void TOrvaneMain::changeTab(int index)

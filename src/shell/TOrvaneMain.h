@@ -73,7 +73,7 @@ private:
     SettingsContext m_settings;
     DocumentCommands m_commands;
     ClipboardTransfer m_transfer;
-    QTimer *m_timer1;
+    QTimer *m_centreTimer;   // Timer1
 };
 
 } // namespace orvane

@@ -51,4 +51,31 @@ QSlider *trackBar(QWidget *page, const char *name, int x, int y, int minimum, in
     return slider;
 }
 
+SpacingControls spacingRow(QWidget *page, const SpacingNames &names, int y, int lineCaptionX,
+                           const QString &lineResetHint)
+{
+    SpacingControls row{};
+    caption<QLabel>(page, names.charCaption, 16, y, QStringLiteral("文字間の微調"));
+    row.charSpacingReset = resetButton(page, names.charReset, 108, y - 4);
+    row.charSpacingSpin = upDown(page, names.charSpin, 126, y - 5, -100, 100, QStringLiteral("文字間を微調整できます"));
+    caption<QLabel>(page, names.lineCaption, lineCaptionX, y, QStringLiteral("行間"));
+    row.lineSpacingReset = resetButton(page, names.lineReset, 192, y - 4, lineResetHint);
+    row.lineSpacingSpin = upDown(page, names.lineSpin, 210, y - 5, -100, 100, QStringLiteral("行間を微調整できます"));
+    return row;
+}
+
+InkControls inkFoot(QWidget *page, const InkNames &names)
+{
+    InkControls foot{};
+    caption<QLabel>(page, names.caption, 16, 196, QStringLiteral("ラインの太さ"));
+    foot.lineWidthEdit = sizeBox(page, names.lineWidth, 108, 192, 37, 20, 2);
+    foot.lineColourButton = button(page, names.lineColour, 148, 192, 81, QStringLiteral("線色変更"));
+    foot.redInkButton = button(page, names.red, 12, 216, 65, QStringLiteral("赤インク"));
+    foot.blackInkButton = button(page, names.black, 80, 216, 65, QStringLiteral("黒インク"));
+    foot.backgroundColourButton = button(page, names.background, 148, 216, 81, QStringLiteral("背景色変更"));
+    foot.specialInkButton = button(page, names.special, 12, 240, 133, QStringLiteral("特殊インク"));
+    foot.redrawButton = button(page, names.redraw, 148, 240, 81, QStringLiteral("再描画"));
+    return foot;
+}
+
 } // namespace orvane::form

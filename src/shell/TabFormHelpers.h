@@ -26,5 +26,38 @@ UpDown *upDown(QWidget *page, const char *name, int x, int y, int minimum, int m
 // A horizontal track bar, 89 by 17, with ticks below.
 QSlider *trackBar(QWidget *page, const char *name, int x, int y, int minimum, int maximum, int tickInterval);
 
+// The spacing row of a drawn tab: character spacing and line spacing, each a spin button
+// with its "R" button.
+struct SpacingControls {
+    QPushButton *charSpacingReset;
+    UpDown *charSpacingSpin;
+    QPushButton *lineSpacingReset;
+    UpDown *lineSpacingSpin;
+};
+// The designed names of the row's controls, left to right.
+struct SpacingNames {
+    const char *charCaption, *charReset, *charSpin, *lineCaption, *lineReset, *lineSpin;
+};
+// The row with its captions at height y; the line-spacing caption starts at lineCaptionX.
+SpacingControls spacingRow(QWidget *page, const SpacingNames &names, int y, int lineCaptionX,
+                           const QString &lineResetHint);
+
+// The foot of a drawn tab: the line width with its colour, the red, black and background
+// colour buttons, the special ink and the redraw button.
+struct InkControls {
+    QLineEdit *lineWidthEdit;
+    QPushButton *lineColourButton;
+    QPushButton *redInkButton;
+    QPushButton *blackInkButton;
+    QPushButton *backgroundColourButton;
+    QPushButton *specialInkButton;
+    QPushButton *redrawButton;
+};
+// The designed names of the foot's controls, in the order of InkControls after the caption.
+struct InkNames {
+    const char *caption, *lineWidth, *lineColour, *red, *black, *background, *special, *redraw;
+};
+InkControls inkFoot(QWidget *page, const InkNames &names);
+
 } // namespace form
 } // namespace orvane

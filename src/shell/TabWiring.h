@@ -1,8 +1,7 @@
 #pragma once
 
 #include "shell/EditingHost.h"
-
-class QAbstractButton;
+#include "shell/TabFormHelpers.h"
 
 namespace orvane {
 
@@ -19,11 +18,9 @@ void wireNameTab(const EditingWiring &w, const NameTabForm &f);
 void wireRectTab(const EditingWiring &w, const RectTabForm &f);
 void wireOptionMenu(const EditingWiring &w, const MainMenuForm &menu);
 
-// The colour buttons every drawn tab has: line colour, background colour, red, black and
-// special ink.
-struct InkButtons {
-    QAbstractButton *lineColour, *background, *red, *black, *special;
-};
-void wireInkButtons(const EditingWiring &w, StampKind kind, const InkButtons &buttons);
+// The controls every drawn tab has: the spacing row, and the foot with the line width, the
+// colour and ink buttons and the redraw button.
+void wireSharedControls(const EditingWiring &w, StampKind kind, const form::SpacingControls &spacing,
+                        const form::InkControls &ink, NumberBox &lineWidth);
 
 } // namespace orvane

@@ -44,22 +44,22 @@ QMenu *previewPopup(QLabel *preview)
 void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer)
 {
     const auto transferNow = [w, &transfer] { transferToClipboard(w, transfer); };
-    QObject::connect(f.Button1, &QPushButton::clicked, w.context, transferNow);
-    QObject::connect(f.Edit11, &QLineEdit::returnPressed, w.context, transferNow);
-    wiring::onEvent(f.Image1, QEvent::MouseButtonDblClick, transferNow);
+    QObject::connect(f.transferButton, &QPushButton::clicked, w.context, transferNow);
+    QObject::connect(f.outputSizeEdit, &QLineEdit::returnPressed, w.context, transferNow);
+    wiring::onEvent(f.preview, QEvent::MouseButtonDblClick, transferNow);
 
-    wiring::onEvent(f.Edit11, QEvent::FocusIn, [w] { OutputSizeBoxEntered(w.doc); });
-    QObject::connect(f.Edit11, &QLineEdit::textEdited, w.context, [w, &f](const QString &text) {
+    wiring::onEvent(f.outputSizeEdit, QEvent::FocusIn, [w] { OutputSizeBoxEntered(w.doc); });
+    QObject::connect(f.outputSizeEdit, &QLineEdit::textEdited, w.context, [w, &f](const QString &text) {
         OutputSizeBoxChanged(w.doc, text);
         // The box shows the normalised text.
-        if (f.Edit11->text() != w.doc.OutputSizeBox.text)
-            f.Edit11->setText(w.doc.OutputSizeBox.text);
+        if (f.outputSizeEdit->text() != w.doc.OutputSizeBox.text)
+            f.outputSizeEdit->setText(w.doc.OutputSizeBox.text);
         w.host.refreshStatus();
     });
 
-    QAction *clipclear = previewPopup(f.Image1)->addAction(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ"));
+    QAction *clipclear = previewPopup(f.preview)->addAction(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ"));
     clipclear->setObjectName(QStringLiteral("clipclear"));
-    for (QAction *clear : {f.menu.clipclr, clipclear})
+    for (QAction *clear : {f.menu.clearClipboardItem, clipclear})
         QObject::connect(clear, &QAction::triggered, w.context, [&transfer] { transfer.ClearClipboard(); });
 }
 

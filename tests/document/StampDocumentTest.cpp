@@ -116,9 +116,9 @@ TEST(ResetToDefaults, ClearsOptionsButKeepsPasswordOffsetsAndLastAcceptedValues)
     EXPECT_EQ(doc.DateStamp.Line04.col, kRed);
     EXPECT_EQ(doc.RectStamp.Memo01.col, kRed);
     const ClipModeIndications ind = indicationsFor(doc.General.clipMode);
-    EXPECT_TRUE(ind.bmpChecked);
-    EXPECT_FALSE(ind.wmfChecked);
-    EXPECT_EQ(ind.panel3, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟﾓｰﾄﾞ"));
+    EXPECT_TRUE(ind.bitmapChecked);
+    EXPECT_FALSE(ind.metafileChecked);
+    EXPECT_EQ(ind.modeText, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟﾓｰﾄﾞ"));
 }
 
 TEST(MarkDirty, AppendsTheChangeMarkOnlyOnce)

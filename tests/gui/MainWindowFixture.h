@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace orvane::test {
 
@@ -42,11 +45,13 @@ protected:
     // document whose name stamp reads nameText and whose active tab is the name stamp.
     QString writeSettingsFile(const QString &fileName, const QString &nameText);
 
+    // The window's control of that name; a missing one ends the test with a failure.
     template <class T>
     T *child(const char *name) const
     {
         T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
+        if (!found)
+            throw std::runtime_error(std::string("the window has no ") + typeid(T).name() + " named " + name);
         return found;
     }
     QAction *action(const char *name) const { return child<QAction>(name); }

@@ -11,6 +11,16 @@
 #include <QVBoxLayout>
 
 namespace orvane {
+namespace {
+
+template <class Control>
+Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
 
 TInPass::TInPass(UserInteraction &ui, QString storedForm, const QString &fileName, QWidget *parent)
     : QDialog(parent), m_ui(ui), m_storedForm(std::move(storedForm))
@@ -19,33 +29,27 @@ TInPass::TInPass(UserInteraction &ui, QString storedForm, const QString &fileNam
     setWindowTitle(QStringLiteral("Orvane 設定ﾌｧｲﾙ読込"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Label1 = new QLabel(QStringLiteral("設定ファイルを読み込みます。"), this);
-    Label3 = new QLabel(fileName.toLower(), this);
-    Label2 = new QLabel(QStringLiteral("パスワードを入力してください。"), this);
-    Edit1 = new QLineEdit(this);
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button1->setDefault(true);
-    const char *names[] = {"Label1", "Label3", "Label2", "Edit1", "Button1", "Button2"};
-    const QList<QWidget *> controls{Label1, Label3, Label2, Edit1, Button1, Button2};
-    for (int i = 0; i < controls.size(); ++i)
-        controls[i]->setObjectName(QString::fromLatin1(names[i]));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(named(new QLabel(QStringLiteral("設定ファイルを読み込みます。"), this), "Label1"));
+    layout->addWidget(named(new QLabel(fileName.toLower(), this), "Label3"));
+    layout->addWidget(named(new QLabel(QStringLiteral("パスワードを入力してください。"), this), "Label2"));
+    m_passwordEdit = named(new QLineEdit(this), "Edit1");
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    layout->addWidget(m_passwordEdit);
 
+    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), "Button1");
+    m_cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "Button2");
+    m_okButton->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    auto *layout = new QVBoxLayout(this);
-    for (QWidget *row : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
-                         static_cast<QWidget *>(Label2), static_cast<QWidget *>(Edit1)})
-        layout->addWidget(row);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, &TInPass::confirm);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &TInPass::confirm);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TInPass::showEvent(QShowEvent *event)
@@ -55,20 +59,20 @@ void TInPass::showEvent(QShowEvent *event)
     raise();
     activateWindow();
     QCoreApplication::processEvents();
-    Edit1->clear();
-    Edit1->setFocus();
+    m_passwordEdit->clear();
+    m_passwordEdit->setFocus();
 }
 
 void TInPass::confirm()
 {
-    if (PasswordCodec::Matches(m_storedForm, Edit1->text())) {
+    if (PasswordCodec::Matches(m_storedForm, m_passwordEdit->text())) {
         accept();
         return;
     }
     m_ui.beep();
     m_ui.information(QStringLiteral("ﾊﾟｽﾜｰﾄﾞが違います。"));
-    Edit1->clear();
-    Edit1->setFocus();
+    m_passwordEdit->clear();
+    m_passwordEdit->setFocus();
 }
 
 } // namespace orvane

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,9 +19,9 @@ public:
     // storedForm: the password's stored form; fileName: the file being read, shown lower-cased.
     TInPass(UserInteraction &ui, QString storedForm, const QString &fileName, QWidget *parent = nullptr);
 
-    QLabel *Label1, *Label2, *Label3;
-    QLineEdit *Edit1;
-    QPushButton *Button1, *Button2;
+    QLineEdit *passwordEdit() const { return m_passwordEdit; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,6 +31,9 @@ private:
 
     UserInteraction &m_ui;
     QString m_storedForm;
+    QLineEdit *m_passwordEdit;     // Edit1
+    QPushButton *m_okButton;       // Button1
+    QPushButton *m_cancelButton;   // Button2
 };
 
 } // namespace orvane

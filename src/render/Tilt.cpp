@@ -3,6 +3,8 @@
 #include "platform/UniformRandom.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 namespace orvane {
@@ -38,11 +40,17 @@ Polar polar(int dx, int dy)
     return {phi, static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy))};
 }
 
+int drawableAngle(std::int64_t angle)
+{
+    return static_cast<int>(std::abs(angle) <= kLargestExactTilt ? angle : angle % 360);
+}
+
 } // namespace
 
 int TiltAngle(int bmpAngle, int rndAngle, UniformRandom &random)
 {
-    return bmpAngle + 2 * random.below(rndAngle) - rndAngle / 2;
+    const std::int64_t spread = rndAngle;
+    return drawableAngle(bmpAngle + 2 * std::int64_t{random.below(rndAngle)} - spread / 2);
 }
 
 QPoint rotatedPoint(int x, int y, int angle, QSize picture)
@@ -66,7 +74,7 @@ int RotatedY(int x, int y, int angle, QSize picture)
 
 LogFont TiltedFont(LogFont font, int angle)
 {
-    font.escapement = angle * 10;
+    font.escapement = drawableAngle(angle) * 10;
     return font;
 }
 

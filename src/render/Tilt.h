@@ -9,7 +9,13 @@ namespace orvane {
 
 class UniformRandom;
 
-// The angle of one drawing: BmpAngle + 2 * random(RndAngle) - RndAngle div 2.
+// Angles up to this size are kept as they are; larger ones (only a settings file edited by
+// hand holds them) are taken modulo a full turn, which draws the same, so that the font
+// escapement (angle * 10) and the renderers' offsets stay within int.
+constexpr int kLargestExactTilt = 36'000'000;
+
+// The angle of one drawing: BmpAngle + 2 * random(RndAngle) - RndAngle div 2, computed
+// without overflow for any stored values.
 int TiltAngle(int bmpAngle, int rndAngle, UniformRandom &random);
 
 // A point turned by angle degrees (counter-clockwise) about the centre of a picture of
@@ -19,7 +25,8 @@ int RotatedX(int x, int y, int angle, QSize picture);
 int RotatedY(int x, int y, int angle, QSize picture);
 QPoint rotatedPoint(int x, int y, int angle, QSize picture);
 
-// The font with an escapement of angle * 10 tenths of a degree.
+// The font with an escapement of angle * 10 tenths of a degree (of the angle modulo a full
+// turn beyond kLargestExactTilt).
 LogFont TiltedFont(LogFont font, int angle);
 
 } // namespace orvane

@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -49,6 +52,30 @@ TEST(Tilt, TiltedFontSetsTheEscapementInTenths)
     EXPECT_EQ(TiltedFont(font, 10).escapement, 100);
     EXPECT_EQ(TiltedFont(font, -90).escapement, -900);
     EXPECT_EQ(TiltedFont(font, 10).height, -48);
+}
+
+// Hand-edited files may hold any int: the angle then turns the same way (modulo a full
+// turn) and both it and its escapement stay within int; ordinary values stay as they are.
+TEST(Tilt, ExtremeStoredAnglesDrawWithoutOverflow)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct { int bmp, rnd; } cases[] = {
+        {most, 0}, {least, 0}, {most, most}, {least, least}, {0, most}, {least, most}, {500, 0}, {-720, 3},
+    };
+    for (const auto &c : cases) {
+        UniformRandom drawing(11), same(11);
+        const int angle = TiltAngle(c.bmp, c.rnd, drawing);
+        const std::int64_t exact = std::int64_t{c.bmp} + 2 * std::int64_t{same.below(c.rnd)} - c.rnd / 2;
+        EXPECT_EQ((angle - exact) % 360, 0) << c.bmp << " " << c.rnd;
+        if (std::abs(exact) <= kLargestExactTilt) {
+            EXPECT_EQ(angle, exact);
+        }
+        EXPECT_LE(std::abs(angle), kLargestExactTilt);
+    }
+    EXPECT_EQ(TiltedFont(LogFont{}, most).escapement, (most % 360) * 10);
+    EXPECT_EQ(TiltedFont(LogFont{}, least).escapement, (least % 360) * 10);
+    EXPECT_EQ(TiltedFont(LogFont{}, kLargestExactTilt).escapement, kLargestExactTilt * 10);
 }
 
 TEST(RotateBitmap, SizesAndPlacesOfBothForms)

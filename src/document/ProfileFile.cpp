@@ -67,24 +67,6 @@ qsizetype keyLineEquals(QByteArrayView line, const QString &name)
     return !key.startsWith(';') && sameName(key, name) ? equals : -1;
 }
 
-bool isLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-// The longest prefix of CP932 bytes within maxBytes that ends on a character boundary.
-QByteArray cutAtCharacter(const QByteArray &bytes, int maxBytes)
-{
-    qsizetype end = 0;
-    while (end < bytes.size()) {
-        const qsizetype next = end + (isLeadByte(static_cast<unsigned char>(bytes.at(end))) ? 2 : 1);
-        if (next > maxBytes)
-            break;
-        end = next;
-    }
-    return bytes.left(end);
-}
-
 } // namespace
 
 ProfileFile ProfileFile::fromBytes(const QByteArray &bytes)
@@ -134,7 +116,7 @@ QString ProfileFile::value(const QString &section, const QString &key) const
         const QByteArray &line = s->lines.at(i);
         const qsizetype equals = keyLineEquals(line, key);
         if (equals >= 0)
-            return cp932::decode(cutAtCharacter(line.mid(equals + 1).trimmed(), kMaxValueBytes));
+            return cp932::decode(cp932::cutAtCharacter(line.mid(equals + 1).trimmed(), kMaxValueBytes));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -30,17 +31,22 @@ UConverter *converter()
     return conv.get();
 }
 
-QByteArray encodeWith(const QString &text, bool *complete)
+// A converter whose encoding stops at the first character without an exact CP932 form.
+UConverter *strictConverter()
 {
-    if (complete)
-        *complete = true;
-    if (text.isEmpty())
-        return {};
-    UConverter *conv = converter();
-    UErrorCode status = U_ZERO_ERROR;
-    // Substitute "?" and report whether any substitution happened.
-    ucnv_setSubstChars(conv, "?", 1, &status);
-    status = U_ZERO_ERROR;
+    thread_local Converter conv = [] {
+        Converter c = openConverter();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+        ucnv_setFallback(c.get(), false);
+        return c;
+    }();
+    ucnv_reset(conv.get());
+    return conv.get();
+}
+
+QByteArray fromUnicode(UConverter *conv, const QString &text, UErrorCode &status)
+{
     QByteArray out(text.size() * 2 + 2, Qt::Uninitialized);
     const auto *src = reinterpret_cast<const UChar *>(text.utf16());
     int32_t written = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()), src,
@@ -54,11 +60,6 @@ QByteArray encodeWith(const QString &text, bool *complete)
     if (U_FAILURE(status))
         return {};
     out.resize(written);
-    if (complete) {
-        // Encoding round-trips exactly when nothing was substituted.
-        *complete = (QString::fromUtf16(reinterpret_cast<const char16_t *>(src), text.size()) ==
-                     decode(out));
-    }
     return out;
 }
 
@@ -66,7 +67,25 @@ QByteArray encodeWith(const QString &text, bool *complete)
 
 QByteArray encode(const QString &text)
 {
-    return encodeWith(text, nullptr);
+    if (text.isEmpty())
+        return {};
+    UConverter *conv = converter();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setSubstChars(conv, "?", 1, &status);
+    status = U_ZERO_ERROR;
+    return fromUnicode(conv, text, status);
+}
+
+std::optional<QByteArray> encodeExact(const QString &text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    UErrorCode status = U_ZERO_ERROR;
+    QByteArray out = fromUnicode(strictConverter(), text, status);
+    // The decode check also catches one-way mappings the converter's table may hold.
+    if (U_FAILURE(status) || decode(out) != text)
+        return std::nullopt;
+    return out;
 }
 
 QString decode(const QByteArray &bytes)
@@ -91,9 +110,20 @@ int byteCount(const QString &text)
 
 bool canEncode(const QString &text)
 {
-    bool complete = true;
-    encodeWith(text, &complete);
-    return complete;
+    return encodeExact(text).has_value();
+}
+
+QByteArray cutAtCharacter(QByteArrayView bytes, qsizetype maxBytes)
+{
+    const auto isLeadByte = [](unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        const qsizetype next = end + (isLeadByte(static_cast<unsigned char>(bytes.at(end))) ? 2 : 1);
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return bytes.first(std::min(end, bytes.size())).toByteArray();
 }
 
 QString truncateToBytes(const QString &text, int maxBytes)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace orvane::cp932 {
 
@@ -9,11 +12,17 @@ namespace orvane::cp932 {
 // form become "?" on encoding; invalid bytes become U+FFFD on decoding.
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
+// The exact CP932 form of the text, or nothing when a character has none that decodes back
+// to it (no substitution, no best-fit fallback): for bytes that must stand for the text
+// itself, such as a password's.
+std::optional<QByteArray> encodeExact(const QString &text);
 
 // Bytes the text takes in CP932.
 int byteCount(const QString &text);
 // True when every character of the text has a CP932 form.
 bool canEncode(const QString &text);
+// The longest prefix of CP932 bytes within maxBytes that ends on a character boundary.
+QByteArray cutAtCharacter(QByteArrayView bytes, qsizetype maxBytes);
 // The longest prefix of text, cut at a character boundary, whose CP932 form fits maxBytes.
 QString truncateToBytes(const QString &text, int maxBytes);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,24 +22,21 @@ private:
 };
 
 // The only holder of password texts. A stored form is empty (no password) or the digest
-// form "$pbkdf2-sha256$<work factor>$<salt>$<key>" (salt and key in unpadded base64):
-// PBKDF2-HMAC-SHA256 over the password's CP932 bytes. Texts of earlier versions (two hex
-// digits per character) are read through Adopt and never written.
+// form (DigestForm.h): PBKDF2-HMAC-SHA256 over the password's exact CP932 bytes. A text
+// with a character that has no exact CP932 form cannot be a password: Protect refuses it
+// and Matches finds it matches nothing. Texts of earlier versions (two hex digits per
+// character) are read through Adopt and never written.
 class PasswordCodec {
 public:
     // Iterations for new stored forms.
     static constexpr unsigned kDefaultWorkFactor = 600'000;
-    // A stored form asking for more iterations than this is not well formed: a damaged or
-    // hostile file must not make a password check run for hours.
-    static constexpr unsigned kMaximumWorkFactor = 10'000'000;
-    static constexpr int kSaltBytes = 16;
-    static constexpr int kKeyBytes = 32;
 
     // The work factor new stored forms get (at least 1).
     explicit PasswordCodec(unsigned workFactor = kDefaultWorkFactor);
 
-    // The stored form of a new password; the empty text for an empty password.
-    QString Protect(const QString &plain) const;
+    // The stored form of a new password; the empty text for an empty password. Refuses a
+    // text with a character that has no exact CP932 form.
+    Result<QString> Protect(const QString &plain) const;
     // A text as read from a file or the per-user store, as it is to be held: empty stays
     // empty, a digest form stays as it is, a legacy text is decoded and re-protected.
     // Throws LegacyPasswordError for a legacy pair that is not two hexadecimal digits.

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ProgramVersion.h"
+
 namespace orvane {
 
 class MonthNames;
 class PreferenceStore;
 class UserInteraction;
-
-// The program's version, written to the per-user value Version at every start.
-inline constexpr const char *kProgramVersion = "2.7";
 
 // Brings the per-user state left by the version that ran last up to this one: the era
 // marks older versions lacked, a notice for each change the user has not seen yet (each

@@ -152,7 +152,7 @@ StampDocument RandomDocument::next()
     g.Red_Color = colour();
     g.Blk_Color = colour();
     m_password = chance() ? QString() : nonEmptyText(8);
-    g.StampPass = m_codec.Protect(m_password);
+    g.StampPass = m_codec.Protect(m_password).value();
     g.clipMode = chance() ? ClipMode::BMP : ClipMode::WMF;
     for (bool *flag : {&g.TateItalic, &g.LogoutMode, &g.GedanMode, &g.KomojiLeft, &g.Hiduke2jusen,
                        &g.Name2jusen, &g.Kaku2jusen, &g.DateoutMode, &g.TimeoutMode, &g.ClipPassChk,

@@ -86,7 +86,7 @@ TEST_F(ExportSettings, SettingsFileGivesTheDocumentItsKindAndItsMode)
 TEST_F(ExportSettings, PasswordComesFromAPasswordFile)
 {
     StampDocument doc;
-    doc.General.StampPass = PasswordCodec(1000).Protect(QStringLiteral("s3cret"));
+    doc.General.StampPass = PasswordCodec(1000).Protect(QStringLiteral("s3cret")).value();
     saveSeal(doc);
     storeText(QStringLiteral("right.txt"), "s3cret\r\n");
     storeText(QStringLiteral("wrong.txt"), "S3cret\n");

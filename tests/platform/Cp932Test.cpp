@@ -38,6 +38,17 @@ TEST(Cp932, TruncatesOnCharacterBoundaries)
     EXPECT_EQ(cp932::truncateToBytes(text, 3), QStringLiteral("ab"));
 }
 
+TEST(Cp932, ExactEncodingRefusesWhatItCannotRoundTrip)
+{
+    EXPECT_EQ(cp932::encodeExact(QStringLiteral("??")), QByteArray("??"));
+    EXPECT_EQ(cp932::encodeExact(QStringLiteral("ｶﾞ印")), QByteArray("\xb6\xde\x88\xf3"));
+    EXPECT_EQ(cp932::encodeExact(QString()), QByteArray());
+    for (const char16_t *text : {u"€", u"¥", u"😀", u"a한", u"\u00a0"})
+        EXPECT_FALSE(cp932::encodeExact(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    // The substituting form still writes "?" for such characters.
+    EXPECT_EQ(cp932::encode(QStringLiteral("€")), QByteArray("?"));
+}
+
 TEST(Cp932, TellsWhatCannotBeEncoded)
 {
     EXPECT_TRUE(cp932::canEncode(QStringLiteral("部署名 ｱｲｳ")));

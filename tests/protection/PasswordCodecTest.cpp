@@ -12,7 +12,7 @@ const PasswordCodec kCodec(1000);
 
 TEST(PasswordCodec, EmptyPasswordIsNoPassword)
 {
-    EXPECT_EQ(kCodec.Protect(QString()), QString());
+    EXPECT_EQ(kCodec.Protect(QString()).value(), QString());
     EXPECT_FALSE(PasswordCodec::IsSet(QString()));
     EXPECT_TRUE(PasswordCodec::Matches(QString(), QString()));
     EXPECT_FALSE(PasswordCodec::Matches(QString(), QStringLiteral("a")));
@@ -21,7 +21,7 @@ TEST(PasswordCodec, EmptyPasswordIsNoPassword)
 TEST(PasswordCodec, NewValuesTakeTheDefaultWorkFactorAndAFreshSalt)
 {
     const PasswordCodec codec;
-    const QString stored = codec.Protect(QStringLiteral("Secret"));
+    const QString stored = codec.Protect(QStringLiteral("Secret")).value();
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$600000$")));
     EXPECT_FALSE(QStringLiteral("0123456789ABCDEFabcdef").contains(stored.at(0)));
     EXPECT_FALSE(stored.contains(QStringLiteral("Secret")));
@@ -30,8 +30,8 @@ TEST(PasswordCodec, NewValuesTakeTheDefaultWorkFactorAndAFreshSalt)
 
 TEST(PasswordCodec, SamePasswordTwiceGivesTwoStoredFormsThatBothMatch)
 {
-    const QString first = kCodec.Protect(QStringLiteral("ﾊﾟｽ1"));
-    const QString second = kCodec.Protect(QStringLiteral("ﾊﾟｽ1"));
+    const QString first = kCodec.Protect(QStringLiteral("ﾊﾟｽ1")).value();
+    const QString second = kCodec.Protect(QStringLiteral("ﾊﾟｽ1")).value();
     EXPECT_NE(first, second);
     EXPECT_TRUE(PasswordCodec::IsSet(first));
     EXPECT_TRUE(PasswordCodec::Matches(first, QStringLiteral("ﾊﾟｽ1")));
@@ -40,15 +40,38 @@ TEST(PasswordCodec, SamePasswordTwiceGivesTwoStoredFormsThatBothMatch)
 
 TEST(PasswordCodec, MatchingIsExact)
 {
-    const QString stored = kCodec.Protect(QStringLiteral("Secret"));
+    const QString stored = kCodec.Protect(QStringLiteral("Secret")).value();
     for (const QString &typed : {QStringLiteral("secret"), QStringLiteral("Secret "), QStringLiteral("Secre"),
                                 QStringLiteral("Secrett"), QString()})
         EXPECT_FALSE(PasswordCodec::Matches(stored, typed)) << typed.toStdString();
 }
 
+// The password's bytes are its exact CP932 form: a character without one never stands in
+// for another ("?" and "€" once shared a byte), and a text holding one cannot be a password.
+TEST(PasswordCodec, OnlyTheExactTextMatches)
+{
+    struct Case {
+        const char16_t *stored;
+        const char16_t *typed;
+        bool matches;
+    };
+    const Case cases[] = {
+        {u"??", u"??", true},   {u"??", u"€€", false}, {u"??", u"¥¥", false}, {u"??", u"😀😀", false},
+        {u"abc", u"abc", true}, {u"abc", u"ABC", false}, {u"abc", u"abc ", false}, {u"abc", u"ab", false},
+        {u"abc", u"ａｂｃ", false}, {u"ﾊﾟｽ", u"ﾊﾟｽ", true}, {u"ﾊﾟｽ", u"パス", false},
+    };
+    for (const Case &c : cases) {
+        const QString stored = kCodec.Protect(QString::fromUtf16(c.stored)).value();
+        EXPECT_EQ(PasswordCodec::Matches(stored, QString::fromUtf16(c.typed)), c.matches)
+            << QString::fromUtf16(c.stored).toStdString() << " / " << QString::fromUtf16(c.typed).toStdString();
+    }
+    for (const char16_t *refused : {u"€€", u"😀", u"a¥", u"한"})
+        EXPECT_FALSE(kCodec.Protect(QString::fromUtf16(refused)).ok()) << QString::fromUtf16(refused).toStdString();
+}
+
 TEST(PasswordCodec, MalformedDigestsAreHeldSetAndMatchNothing)
 {
-    const QString good = kCodec.Protect(QStringLiteral("pw"));
+    const QString good = kCodec.Protect(QStringLiteral("pw")).value();
     const QStringList parts = good.split(QLatin1Char('$'));   // "", tag, factor, salt, key
     const QStringList malformed = {
         QStringLiteral("$pbkdf2-sha256$"),
@@ -69,7 +92,7 @@ TEST(PasswordCodec, MalformedDigestsAreHeldSetAndMatchNothing)
 
 TEST(PasswordCodec, DigestFormSurvivesAdopt)
 {
-    const QString stored = kCodec.Protect(QStringLiteral("pw"));
+    const QString stored = kCodec.Protect(QStringLiteral("pw")).value();
     EXPECT_EQ(kCodec.Adopt(stored), stored);
     EXPECT_EQ(kCodec.Adopt(QString()), QString());
 }

@@ -6,7 +6,7 @@ namespace orvane {
 
 bool DialogFilePasswordPrompt::ask(const QString &pathLowerCased, const QString &storedForm)
 {
-    TInPass prompt(m_ui, storedForm, pathLowerCased);
+    TInPass prompt(m_ui, TInPass::Mode::SettingsFile, storedForm, pathLowerCased);
     return prompt.exec() == QDialog::Accepted;
 }
 

@@ -38,7 +38,7 @@ conf_link="$stage$sysconfdir/fonts/conf.d/$conf_name"
 docs="$stage$datadir/doc/orvane"
 expected=("$bin" "$desktop" "$icon" "$mime" "$metainfo" "$manual" "$conf" "$docs/copyright" "$docs/changelog.gz")
 for text in Orvane.txt Orvane.his; do
-    [ -f "$build/$text" ] && expected+=("$stage$datadir/orvane/$text")
+    [ -f "$source_dir/data/$text" ] && expected+=("$stage$datadir/orvane/$text")
 done
 for f in "${expected[@]}"; do
     [ -e "$f" ] || fail "not installed: ${f#"$stage"}"

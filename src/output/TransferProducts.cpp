@@ -9,12 +9,6 @@
 
 namespace orvane {
 
-const char *const kEmfMimeTypes[3] = {
-    "image/x-emf",
-    "image/emf",
-    "application/x-openoffice-emf;windows_formatname=\"Image EMF\"",
-};
-
 QImage MakeOutputImage(const QImage &preview, QSize visibleSize, QSize outputSize)
 {
     QImage out(outputSize, QImage::Format_RGB32);

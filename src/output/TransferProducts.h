@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clipboard.h" // kEmfMimeTypes
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -24,8 +26,5 @@ QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize);
 // the same drawing and a transparent PNG, all at the output size.
 QMimeData *BitmapClipboardData(const QImage &outputImage);
 QMimeData *MetafileClipboardData(const Metafile &metafile, QSize outputSize);
-
-// The EMF clipboard types.
-extern const char *const kEmfMimeTypes[3];
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "render/EmfWriter.h"
 #include "render/Overloaded.h"
 #include "render/PainterTarget.h"
+#include "render/playback/MetafilePicture.h"
 
 #include <QPainter>
 
@@ -46,6 +47,13 @@ void Metafile::play(QPainter &painter, const QRectF &target) const
 QByteArray Metafile::toEmf(QSize frameSize) const
 {
     return EmfWriter::write(*this, frameSize.isEmpty() ? m_size : frameSize);
+}
+
+QByteArray Metafile::toWmf(QSize frameSize) const
+{
+    // The enhanced form, played once more onto the Windows metafile writer.
+    const Result<MetafilePicture> picture = MetafilePicture::read(toEmf(frameSize));
+    return picture ? picture->toWmf(frameSize.isEmpty() ? m_size : frameSize) : QByteArray();
 }
 
 } // namespace orvane

@@ -42,7 +42,7 @@ using MetafileRecord = std::variant<record::Pen, record::Font, record::TextColou
                                     record::LineTo, record::Text, record::Image>;
 
 // A recorded drawing with a nominal size. It replays onto any painter stretched into
-// any rectangle and writes itself as an enhanced metafile (EMF).
+// any rectangle and writes itself as an enhanced metafile (EMF) or a Windows metafile (WMF).
 class Metafile {
 public:
     Metafile() = default;
@@ -65,6 +65,9 @@ public:
     // The recording as an EMF file whose frame is frameSize pixels at 96 dpi (the
     // nominal size when empty); the drawing is scaled to fill it. Empty on failure.
     QByteArray toEmf(QSize frameSize = QSize()) const;
+    // The recording as a placeable Windows metafile of that frame (curves flattened,
+    // coordinates fitted to 16 bits, text and faces in CP932). Empty on failure.
+    QByteArray toWmf(QSize frameSize = QSize()) const;
 
 private:
     QSize m_size;

@@ -8,7 +8,8 @@
 
 namespace orvane::test {
 
-// Keeps what the program put on the clipboard.
+// Keeps what the program put on the clipboard; a test puts another program's offer
+// there with replace().
 class RecordingClipboard : public Clipboard {
 public:
     void replace(QMimeData *data) override { m_data.reset(data); }
@@ -17,6 +18,7 @@ public:
         m_data.reset();
         ++m_clears;
     }
+    const QMimeData *contents() const override { return m_data.get(); }
     const QMimeData *data() const { return m_data.get(); }
     int clears() const { return m_clears; }
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libgl-dev
   libuemf-dev nettle-dev libicu-dev libjpeg62-turbo-dev
-  fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xclip xauth x11-utils imagemagick trayer xdotool
   scdoc man-db desktop-file-utils appstream shared-mime-info libglib2.0-bin

@@ -82,6 +82,8 @@ Dib dibOf(const QImage &picture)
 WmfSurface::WmfSurface(QSize frame) : MetafileSurface(frame, unitsPerPixelFor(frame), kMaxUnit)
 {
     const int u = unitsPerPixel();
+    // The box is 16-bit too: a larger frame cannot be written.
+    m_failed = std::max(frame.width(), frame.height()) * u > kMaxUnit;
     // The mapping mode goes before the window's extent: some readers need that order.
     append(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
     append(U_WMRSETWINDOWORG_set(U_POINT16{0, 0}));

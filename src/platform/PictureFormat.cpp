@@ -50,17 +50,4 @@ PictureFormat sniffPictureFormat(const QByteArray &bytes)
     return PictureFormat::Unknown;
 }
 
-QString pictureFormatName(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Bmp: return QStringLiteral("BMP");
-    case PictureFormat::Png: return QStringLiteral("PNG");
-    case PictureFormat::Jpeg: return QStringLiteral("JPEG");
-    case PictureFormat::Emf: return QStringLiteral("EMF");
-    case PictureFormat::Wmf: return QStringLiteral("WMF");
-    case PictureFormat::Unknown: break;
-    }
-    return QStringLiteral("?");
-}
-
 } // namespace orvane

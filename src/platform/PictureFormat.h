@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 namespace orvane {
 
@@ -10,9 +9,6 @@ enum class PictureFormat { Unknown, Bmp, Png, Jpeg, Emf, Wmf };
 
 // The format of a picture from its content, never from a file name.
 PictureFormat sniffPictureFormat(const QByteArray &bytes);
-
-// The format's usual name, for messages.
-QString pictureFormatName(PictureFormat format);
 
 // Limits for every picture read from outside: decoded size and bytes read.
 constexpr qint64 kMaxPicturePixels = 40'000'000;

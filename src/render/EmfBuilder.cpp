@@ -40,6 +40,27 @@ std::vector<U_POINTL> pointsL(const QPolygon &points)
     return out;
 }
 
+// A bottom-up 32-bit DIB of a picture: its BITMAPINFO (freed with the DIB) and its bits.
+struct Dib32 {
+    std::vector<char> bits;
+    PU_BITMAPINFO info = nullptr;
+    explicit Dib32(const QImage &picture)
+    {
+        // The rows of an ARGB32 image are already B, G, R, A.
+        const QImage rows = picture.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
+        const int w = rows.width(), h = rows.height();
+        const auto bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4;
+        bits.resize(bytes);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), w * 4, bits.data() + y * w * 4);
+        info = bitmapinfo_set(bitmapinfoheader_set(w, h, 1, 32, U_BI_RGB, bytes, 0, 0, 0, 0), nullptr);
+    }
+    ~Dib32() { std::free(info); }
+    Dib32(const Dib32 &) = delete;
+    Dib32 &operator=(const Dib32 &) = delete;
+    uint32_t size() const { return static_cast<uint32_t>(bits.size()); }
+};
+
 int hundredths(int pixels)
 {
     return (pixels * kHundredthsPerInch + kDpi / 2) / kDpi;
@@ -143,22 +164,13 @@ void EmfBuilder::brush(const QColor &colour, int hatch)
 
 void EmfBuilder::patternBrush(const QImage &pattern)
 {
-    const QImage rows = pattern.convertToFormat(QImage::Format_RGB32).mirrored(false, true);
-    const int w = rows.width(), h = rows.height();
-    const uint32_t bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4;
-    std::vector<char> pixels(bytes);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), w * 4, pixels.data() + y * w * 4);
-    PU_BITMAPINFO info = bitmapinfo_set(bitmapinfoheader_set(w, h, 1, 32, U_BI_RGB, bytes, 0, 0, 0, 0), nullptr);
-    if (!info) {
+    Dib32 dib(pattern.convertToFormat(QImage::Format_RGB32));
+    if (!dib.info) {
         m_failed = true;
         return;
     }
     uint32_t handle = 0;
-    char *record =
-        createdibpatternbrushpt_set(&handle, m_lib->handles, U_DIB_RGB_COLORS, info, bytes, pixels.data());
-    std::free(info);
-    append(record);
+    append(createdibpatternbrushpt_set(&handle, m_lib->handles, U_DIB_RGB_COLORS, dib.info, dib.size(), dib.bits.data()));
     replaceSelected(m_brush, handle);
 }
 
@@ -192,15 +204,19 @@ void EmfBuilder::textColour(const QColor &colour)
     append(U_EMRSETTEXTCOLOR_set(colorRef(colour)));
 }
 
-void EmfBuilder::clip(const std::optional<QRect> &r)
+void EmfBuilder::saveState()
 {
-    if (m_clipped)
-        append(U_EMRRESTOREDC_set(-1));
-    m_clipped = r.has_value();
-    if (!r)
-        return;
     append(U_EMRSAVEDC_set());
-    append(U_EMRINTERSECTCLIPRECT_set(rect(r->x(), r->y(), r->x() + r->width(), r->y() + r->height())));
+}
+
+void EmfBuilder::restoreState()
+{
+    append(U_EMRRESTOREDC_set(-1));
+}
+
+void EmfBuilder::intersectClip(const QRect &r)
+{
+    append(U_EMRINTERSECTCLIPRECT_set(rect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height())));
 }
 
 void EmfBuilder::fillRect(const QRect &r, const QColor &colour)
@@ -299,30 +315,20 @@ void EmfBuilder::image(const QRect &dest, const QImage &picture, quint32 rop)
 {
     if (picture.isNull())
         return;
-    // A bottom-up 32-bit DIB: the rows of an ARGB32 image are already B, G, R, A.
-    const QImage rows = picture.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
-    const int w = rows.width(), h = rows.height();
-    const uint32_t bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4;
-    std::vector<char> pixels(bytes);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), w * 4, pixels.data() + y * w * 4);
-    PU_BITMAPINFO info = bitmapinfo_set(bitmapinfoheader_set(w, h, 1, 32, U_BI_RGB, bytes, 0, 0, 0, 0), nullptr);
-    if (!info) {
+    Dib32 dib(picture);
+    if (!dib.info) {
         m_failed = true;
         return;
     }
-    char *record = U_EMRSTRETCHDIBITS_set(
+    append(U_EMRSTRETCHDIBITS_set(
         rect(dest.left(), dest.top(), dest.left() + dest.width() - 1, dest.top() + dest.height() - 1),
         point32_set(dest.left(), dest.top()), point32_set(dest.width(), dest.height()), point32_set(0, 0),
-        point32_set(w, h), U_DIB_RGB_COLORS, rop, info, bytes, pixels.data());
-    std::free(info);
-    append(record);
+        point32_set(picture.width(), picture.height()), U_DIB_RGB_COLORS, rop, dib.info, dib.size(),
+        dib.bits.data()));
 }
 
 QByteArray EmfBuilder::finish()
 {
-    if (m_clipped)
-        append(U_EMRRESTOREDC_set(-1));
     if (!m_failed)
         append(U_EMREOF_set(0, nullptr, m_lib->track));
     if (m_failed || emf_finish(m_lib->track, m_lib->handles) != 0)

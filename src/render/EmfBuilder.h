@@ -12,7 +12,6 @@
 #include <QVector>
 
 #include <memory>
-#include <optional>
 
 namespace orvane {
 
@@ -42,8 +41,10 @@ public:
     void fillRule(Qt::FillRule rule);
     void font(const LogFont &font);
     void textColour(const QColor &colour);
-    // The clip rectangle for what follows, as a saved state; none restores the unclipped one.
-    void clip(const std::optional<QRect> &rect);
+    void saveState();
+    void restoreState();
+    // Intersects the clip with rect (QRect(topLeft, size)).
+    void intersectClip(const QRect &rect);
 
     // A rectangle filled with colour, without outline, covering exactly rect.
     void fillRect(const QRect &rect, const QColor &colour);
@@ -72,7 +73,6 @@ private:
     quint32 m_pen = 0;
     quint32 m_brush = 0;
     quint32 m_font = 0;
-    bool m_clipped = false;
 };
 
 } // namespace orvane

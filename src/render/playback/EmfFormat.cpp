@@ -3,7 +3,7 @@
 #include "platform/WindowsCharset.h"
 #include "render/playback/DecodedBitmaps.h"
 #include "render/playback/GdiPlayer.h"
-#include "render/playback/RecordReader.h"
+#include "render/playback/PlayedRecord.h"
 
 #include <uemf.h>
 #include <uemf_endian.h>
@@ -13,15 +13,6 @@
 #include <cstddef>
 
 namespace orvane::emf {
-
-// One record being played.
-struct Record {
-    RecordReader r;
-    GdiPlayer &player;
-    DecodedBitmaps &bitmaps;
-    qsizetype offset;
-    QString problem;
-};
 
 namespace {
 
@@ -45,6 +36,16 @@ QSizeF sizeL(RecordReader &r, qint64 at)
     return QSizeF(r.i32(at), r.i32(at + 4));
 }
 
+// Parameters start after the record's type and size; numbers are 32-bit.
+struct Layout {
+    static constexpr qint64 at = 8;
+    static quint32 unsignedValue(RecordReader &r, qint64 at) { return r.u32(at); }
+    static qint32 signedValue(RecordReader &r, qint64 at) { return r.i32(at); }
+    static QPointF point(RecordReader &r, qint64 at) { return r.pointL(at); }
+    static QRectF rect(RecordReader &r, qint64 at) { return rectL(r, at); }
+};
+using Simple = SimpleRecords<Layout>;
+
 QPolygonF points(RecordReader &r, qint64 at, qint64 count, bool wide)
 {
     const int step = wide ? 8 : 4;
@@ -60,12 +61,12 @@ QPolygonF points(RecordReader &r, qint64 at, qint64 count, bool wide)
 }
 
 // POLYBEZIER, POLYGON, POLYLINE, POLYBEZIERTO, POLYLINETO and their 16-bit forms share a layout.
-QPolygonF polyPoints(Record &rec, bool wide)
+QPolygonF polyPoints(PlayedRecord &rec, bool wide)
 {
     return points(rec.r, AT(U_EMRPOLYLINE, aptl), rec.r.u32(AT(U_EMRPOLYLINE, cptl)), wide);
 }
 
-template <void (GdiPlayer::*call)(const QPolygonF &), bool wide> void poly(Record &rec)
+template <void (GdiPlayer::*call)(const QPolygonF &), bool wide> void poly(PlayedRecord &rec)
 {
     const QPolygonF p = polyPoints(rec, wide);
     if (rec.r.ok())
@@ -73,7 +74,7 @@ template <void (GdiPlayer::*call)(const QPolygonF &), bool wide> void poly(Recor
 }
 
 // POLYPOLYLINE and POLYPOLYGON: counts, then all points.
-QVector<QPolygonF> polyPolyPoints(Record &rec, bool wide)
+QVector<QPolygonF> polyPolyPoints(PlayedRecord &rec, bool wide)
 {
     RecordReader &r = rec.r;
     const qint64 polys = r.u32(AT(U_EMRPOLYPOLYLINE, nPolys));
@@ -98,14 +99,14 @@ QVector<QPolygonF> polyPolyPoints(Record &rec, bool wide)
     return out;
 }
 
-template <void (GdiPlayer::*call)(const QVector<QPolygonF> &), bool wide> void polyPoly(Record &rec)
+template <void (GdiPlayer::*call)(const QVector<QPolygonF> &), bool wide> void polyPoly(PlayedRecord &rec)
 {
     const QVector<QPolygonF> p = polyPolyPoints(rec, wide);
     if (rec.r.ok())
         (rec.player.*call)(p);
 }
 
-template <bool wide> void polyDraw(Record &rec)
+template <bool wide> void polyDraw(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 count = r.u32(AT(U_EMRPOLYDRAW, cptl));
@@ -116,48 +117,7 @@ template <bool wide> void polyDraw(Record &rec)
         rec.player.polyDraw(p, types);
 }
 
-// Records with one 32-bit value after the record head.
-template <void (GdiPlayer::*call)(quint32)> void value(Record &rec)
-{
-    const quint32 v = rec.r.u32(8);
-    if (rec.r.ok())
-        (rec.player.*call)(v);
-}
-
-template <void (GdiPlayer::*call)(QPointF)> void point(Record &rec)
-{
-    const QPointF p = rec.r.pointL(8);
-    if (rec.r.ok())
-        (rec.player.*call)(p);
-}
-
-template <void (GdiPlayer::*call)(QSizeF)> void extent(Record &rec)
-{
-    const QSizeF s = sizeL(rec.r, 8);
-    if (rec.r.ok())
-        (rec.player.*call)(s);
-}
-
-template <void (GdiPlayer::*call)(const QColor &)> void colourRecord(Record &rec)
-{
-    const quint32 c = rec.r.u32(8);
-    if (rec.r.ok())
-        (rec.player.*call)(colourRef(c));
-}
-
-template <void (GdiPlayer::*call)(const QRectF &)> void rectRecord(Record &rec)
-{
-    const QRectF box = rectL(rec.r, 8);
-    if (rec.r.ok())
-        (rec.player.*call)(box);
-}
-
-template <void (GdiPlayer::*call)()> void bare(Record &rec)
-{
-    (rec.player.*call)();
-}
-
-template <void (GdiPlayer::*call)(qreal, qreal, qreal, qreal)> void scaleExt(Record &rec)
+template <void (GdiPlayer::*call)(qreal, qreal, qreal, qreal)> void scaleExt(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qreal xNum = r.i32(AT(U_EMRSCALEVIEWPORTEXTEX, xNum)), xDenom = r.i32(AT(U_EMRSCALEVIEWPORTEXTEX, xDenom));
@@ -171,14 +131,14 @@ QTransform xform(RecordReader &r, qint64 at)
     return QTransform(r.f32(at), r.f32(at + 4), r.f32(at + 8), r.f32(at + 12), r.f32(at + 16), r.f32(at + 20));
 }
 
-void setWorldTransform(Record &rec)
+void setWorldTransform(PlayedRecord &rec)
 {
     const QTransform t = xform(rec.r, 8);
     if (rec.r.ok())
         rec.player.setWorldTransform(t);
 }
 
-void modifyWorldTransform(Record &rec)
+void modifyWorldTransform(PlayedRecord &rec)
 {
     const QTransform t = xform(rec.r, 8);
     const quint32 mode = rec.r.u32(AT(U_EMRMODIFYWORLDTRANSFORM, iMode));
@@ -186,14 +146,7 @@ void modifyWorldTransform(Record &rec)
         rec.player.modifyWorldTransform(t, mode);
 }
 
-void restoreDC(Record &rec)
-{
-    const qint32 relative = rec.r.i32(8);
-    if (rec.r.ok())
-        rec.player.restoreDC(relative);
-}
-
-void setPixel(Record &rec)
+void setPixel(PlayedRecord &rec)
 {
     const QPointF at = rec.r.pointL(AT(U_EMRSETPIXELV, ptlPixel));
     const quint32 c = rec.r.u32(AT(U_EMRSETPIXELV, crColor));
@@ -201,7 +154,7 @@ void setPixel(Record &rec)
         rec.player.setPixel(at, colourRef(c));
 }
 
-void roundRect(Record &rec)
+void roundRect(PlayedRecord &rec)
 {
     const QRectF box = rectL(rec.r, AT(U_EMRROUNDRECT, rclBox));
     const QSizeF corner = sizeL(rec.r, AT(U_EMRROUNDRECT, szlCorner));
@@ -209,7 +162,7 @@ void roundRect(Record &rec)
         rec.player.roundRect(box, corner);
 }
 
-template <GdiPlayer::ArcKind kind> void arc(Record &rec)
+template <GdiPlayer::ArcKind kind> void arc(PlayedRecord &rec)
 {
     const QRectF box = rectL(rec.r, AT(U_EMRARC, rclBox));
     const QPointF start = rec.r.pointL(AT(U_EMRARC, ptlStart)), end = rec.r.pointL(AT(U_EMRARC, ptlEnd));
@@ -217,7 +170,7 @@ template <GdiPlayer::ArcKind kind> void arc(Record &rec)
         rec.player.arc(box, start, end, kind);
 }
 
-void angleArc(Record &rec)
+void angleArc(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF centre = r.pointL(AT(U_EMRANGLEARC, ptlCenter));
@@ -229,29 +182,15 @@ void angleArc(Record &rec)
 
 // ---- objects ----
 
-void selectObject(Record &rec)
-{
-    const quint32 slot = rec.r.u32(8);
-    if (rec.r.ok())
-        rec.player.selectObject(slot);
-}
-
-void deleteObject(Record &rec)
-{
-    const quint32 slot = rec.r.u32(8);
-    if (rec.r.ok())
-        rec.player.deleteObject(slot);
-}
-
 // Palettes and colour spaces hold a place in the object table and are never drawn with.
-void placeholder(Record &rec)
+void placeholder(PlayedRecord &rec)
 {
     const quint32 slot = rec.r.u32(8);
     if (rec.r.ok())
         rec.player.createObject(slot, GdiPlaceholder{});
 }
 
-void createPen(Record &rec)
+void createPen(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 slot = r.u32(AT(U_EMRCREATEPEN, ihPen));
@@ -261,12 +200,10 @@ void createPen(Record &rec)
     const quint32 c = r.u32(at + AT(U_LOGPEN, lopnColor));
     if (!r.ok())
         return;
-    // A width of 0 is one pixel; wider pens scale with the mapping, round-ended.
-    GdiPen pen{style & U_PS_STYLE_MASK, qreal(std::abs(width)), width == 0, colourRef(c), {}};
-    rec.player.createObject(slot, pen);
+    rec.player.createObject(slot, GdiPen::fromLogPen(style & U_PS_STYLE_MASK, width, c));
 }
 
-void createBrush(Record &rec)
+void createBrush(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 slot = r.u32(AT(U_EMRCREATEBRUSHINDIRECT, ihBrush));
@@ -276,17 +213,11 @@ void createBrush(Record &rec)
     const quint32 hatch = r.u32(at + AT(U_LOGBRUSH, lbHatch));
     if (!r.ok())
         return;
-    GdiBrush brush;
-    brush.colour = colourRef(c);
-    brush.kind = style == U_BS_NULL ? GdiBrush::Kind::Null
-                 : style == U_BS_HATCHED ? GdiBrush::Kind::Hatched
-                                         : GdiBrush::Kind::Solid;
-    brush.hatch = static_cast<int>(hatch);
-    rec.player.createObject(slot, brush);
+    rec.player.createObject(slot, GdiBrush::fromLogBrush(style, c, static_cast<int>(hatch)));
 }
 
 // The DIB a record carries at (offBmi, cbBmi, offBits, cbBits); null when there is none.
-std::optional<QImage> dib(Record &rec, quint32 offBmi, quint32 cbBmi, quint32 offBits, quint32 cbBits,
+std::optional<QImage> dib(PlayedRecord &rec, quint32 offBmi, quint32 cbBmi, quint32 offBits, quint32 cbBits,
                           QByteArrayView *info = nullptr)
 {
     if (cbBmi == 0)
@@ -305,7 +236,7 @@ std::optional<QImage> dib(Record &rec, quint32 offBmi, quint32 cbBmi, quint32 of
     return *image;
 }
 
-void createPatternBrush(Record &rec)
+void createPatternBrush(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 slot = r.u32(AT(U_EMRCREATEDIBPATTERNBRUSHPT, ihBrush));
@@ -319,7 +250,7 @@ void createPatternBrush(Record &rec)
     rec.player.createObject(slot, brush);
 }
 
-void extCreatePen(Record &rec)
+void extCreatePen(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 slot = r.u32(AT(U_EMREXTCREATEPEN, ihPen));
@@ -346,7 +277,7 @@ void extCreatePen(Record &rec)
     rec.player.createObject(slot, pen);
 }
 
-void createFont(Record &rec)
+void createFont(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 slot = r.u32(AT(U_EMREXTCREATEFONTINDIRECTW, ihFont));
@@ -374,7 +305,7 @@ void createFont(Record &rec)
 // ---- text ----
 
 // The EMRTEXT at at: reference point, string, options, rectangle and advances.
-void textAt(Record &rec, qint64 at, bool wide)
+void textAt(PlayedRecord &rec, qint64 at, bool wide)
 {
     RecordReader &r = rec.r;
     GdiPlayer::Text text;
@@ -424,12 +355,12 @@ void textAt(Record &rec, qint64 at, bool wide)
     rec.player.text(text);
 }
 
-template <bool wide> void extTextOut(Record &rec)
+template <bool wide> void extTextOut(PlayedRecord &rec)
 {
     textAt(rec, AT(U_EMREXTTEXTOUTA, emrtext), wide);
 }
 
-void smallTextOut(Record &rec)
+void smallTextOut(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     GdiPlayer::Text text;
@@ -457,7 +388,7 @@ void smallTextOut(Record &rec)
 // ---- regions ----
 
 // RGNDATA at at, cb bytes: its rectangles as an area in device units.
-std::optional<QPainterPath> region(Record &rec, qint64 at, qint64 cb)
+std::optional<QPainterPath> region(PlayedRecord &rec, qint64 at, qint64 cb)
 {
     RecordReader &r = rec.r;
     if (cb == 0)
@@ -476,7 +407,7 @@ std::optional<QPainterPath> region(Record &rec, qint64 at, qint64 cb)
     return area;
 }
 
-void fillRegion(Record &rec)
+void fillRegion(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 brush = r.u32(AT(U_EMRFILLRGN, ihBrush));
@@ -487,14 +418,14 @@ void fillRegion(Record &rec)
         rec.player.fillRegion(*area, false, *b);
 }
 
-void paintRegion(Record &rec)
+void paintRegion(PlayedRecord &rec)
 {
     const auto area = region(rec, AT(U_EMRINVERTRGN, RgnData), rec.r.u32(AT(U_EMRINVERTRGN, cbRgnData)));
     if (rec.r.ok() && area)
         rec.player.paintRegion(*area, false);
 }
 
-void selectClipRegion(Record &rec)
+void selectClipRegion(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 mode = r.u32(AT(U_EMREXTSELECTCLIPRGN, iMode));
@@ -512,7 +443,7 @@ QImage inverted(QImage picture)
 }
 
 // BITBLT and STRETCHBLT: a blit without a bitmap fills with the brush.
-template <bool stretch> void blit(Record &rec)
+template <bool stretch> void blit(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF dest = r.pointL(AT(U_EMRSTRETCHBLT, Dest));
@@ -533,7 +464,7 @@ template <bool stretch> void blit(Record &rec)
     rec.player.image(target, shown, QRectF(src, srcSize), blitOpOf(rop));
 }
 
-void stretchDibits(Record &rec)
+void stretchDibits(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF dest = r.pointL(AT(U_EMRSTRETCHDIBITS, Dest));
@@ -551,7 +482,7 @@ void stretchDibits(Record &rec)
     rec.player.image(QRectF(dest, destSize), shown, dibSourceRect(*picture, info, src, srcSize), blitOpOf(rop));
 }
 
-void setDibitsToDevice(Record &rec)
+void setDibitsToDevice(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF dest = r.pointL(AT(U_EMRSETDIBITSTODEVICE, Dest));
@@ -567,7 +498,7 @@ void setDibitsToDevice(Record &rec)
 }
 
 // ALPHABLEND: the constant alpha, and the bitmap's own alpha when it has one.
-void alphaBlend(Record &rec)
+void alphaBlend(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF dest = r.pointL(AT(U_EMRALPHABLEND, Dest));
@@ -594,7 +525,7 @@ void alphaBlend(Record &rec)
     rec.player.image(QRectF(dest, destSize), shown, QRectF(src, srcSize), BlitOp::Copy, constantAlpha / 255.0);
 }
 
-void transparentBlt(Record &rec)
+void transparentBlt(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF dest = r.pointL(AT(U_EMRTRANSPARENTBLT, Dest));
@@ -619,7 +550,7 @@ void transparentBlt(Record &rec)
 }
 
 // GRADIENTFILL: rectangles get their gradient; triangles take their corners' mean colour.
-void gradientFill(Record &rec)
+void gradientFill(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 vertices = r.u32(AT(U_EMRGRADIENTFILL, nTriVert));
@@ -676,41 +607,41 @@ const std::array<RecordRule, U_EMR_MAX + 1> kRules = {{
     {"POLYLINETO", poly<&P::polylineTo, true>, nullptr},
     {"POLYPOLYLINE", polyPoly<&P::polyPolyline, true>, nullptr},
     {"POLYPOLYGON", polyPoly<&P::polyPolygon, true>, nullptr},
-    {"SETWINDOWEXTEX", extent<&P::setWindowExt>, nullptr},
-    {"SETWINDOWORGEX", point<&P::setWindowOrg>, nullptr},
-    {"SETVIEWPORTEXTEX", extent<&P::setViewportExt>, nullptr},
-    {"SETVIEWPORTORGEX", point<&P::setViewportOrg>, nullptr},
+    {"SETWINDOWEXTEX", Simple::extent<&P::setWindowExt>, nullptr},
+    {"SETWINDOWORGEX", Simple::point<&P::setWindowOrg>, nullptr},
+    {"SETVIEWPORTEXTEX", Simple::extent<&P::setViewportExt>, nullptr},
+    {"SETVIEWPORTORGEX", Simple::point<&P::setViewportOrg>, nullptr},
     {"SETBRUSHORGEX", nullptr, "brush origins: patterns are aligned to the target"},
     {"EOF", nullptr, "ends the walk"},
     {"SETPIXELV", setPixel, nullptr},
     {"SETMAPPERFLAGS", nullptr, "font mapper hints: faces are resolved by name"},
-    {"SETMAPMODE", value<&P::setMapMode>, nullptr},
-    {"SETBKMODE", value<&P::setBkMode>, nullptr},
-    {"SETPOLYFILLMODE", value<&P::setPolyFillMode>, nullptr},
+    {"SETMAPMODE", Simple::value<&P::setMapMode>, nullptr},
+    {"SETBKMODE", Simple::value<&P::setBkMode>, nullptr},
+    {"SETPOLYFILLMODE", Simple::value<&P::setPolyFillMode>, nullptr},
     {"SETROP2", nullptr, "pen mixing modes: pens are drawn in their colour"},
     {"SETSTRETCHBLTMODE", nullptr, "stretching takes the nearest pixel, as GDI's default mode does"},
-    {"SETTEXTALIGN", value<&P::setTextAlign>, nullptr},
+    {"SETTEXTALIGN", Simple::value<&P::setTextAlign>, nullptr},
     {"SETCOLORADJUSTMENT", nullptr, kColourManagement},
-    {"SETTEXTCOLOR", colourRecord<&P::setTextColour>, nullptr},
-    {"SETBKCOLOR", colourRecord<&P::setBkColour>, nullptr},
-    {"OFFSETCLIPRGN", point<&P::offsetClip>, nullptr},
-    {"MOVETOEX", point<&P::moveTo>, nullptr},
-    {"SETMETARGN", bare<&P::setMetaRegion>, nullptr},
-    {"EXCLUDECLIPRECT", rectRecord<&P::excludeClipRect>, nullptr},
-    {"INTERSECTCLIPRECT", rectRecord<&P::intersectClipRect>, nullptr},
+    {"SETTEXTCOLOR", Simple::colour<&P::setTextColour>, nullptr},
+    {"SETBKCOLOR", Simple::colour<&P::setBkColour>, nullptr},
+    {"OFFSETCLIPRGN", Simple::point<&P::offsetClip>, nullptr},
+    {"MOVETOEX", Simple::point<&P::moveTo>, nullptr},
+    {"SETMETARGN", Simple::bare<&P::setMetaRegion>, nullptr},
+    {"EXCLUDECLIPRECT", Simple::rect<&P::excludeClipRect>, nullptr},
+    {"INTERSECTCLIPRECT", Simple::rect<&P::intersectClipRect>, nullptr},
     {"SCALEVIEWPORTEXTEX", scaleExt<&P::scaleViewportExt>, nullptr},
     {"SCALEWINDOWEXTEX", scaleExt<&P::scaleWindowExt>, nullptr},
-    {"SAVEDC", bare<&P::saveDC>, nullptr},
-    {"RESTOREDC", restoreDC, nullptr},
+    {"SAVEDC", Simple::bare<&P::saveDC>, nullptr},
+    {"RESTOREDC", Simple::value<&P::restoreDC>, nullptr},
     {"SETWORLDTRANSFORM", setWorldTransform, nullptr},
     {"MODIFYWORLDTRANSFORM", modifyWorldTransform, nullptr},
-    {"SELECTOBJECT", selectObject, nullptr},
+    {"SELECTOBJECT", Simple::value<&P::selectObject>, nullptr},
     {"CREATEPEN", createPen, nullptr},
     {"CREATEBRUSHINDIRECT", createBrush, nullptr},
-    {"DELETEOBJECT", deleteObject, nullptr},
+    {"DELETEOBJECT", Simple::value<&P::deleteObject>, nullptr},
     {"ANGLEARC", angleArc, nullptr},
-    {"ELLIPSE", rectRecord<&P::ellipse>, nullptr},
-    {"RECTANGLE", rectRecord<&P::rectangle>, nullptr},
+    {"ELLIPSE", Simple::rect<&P::ellipse>, nullptr},
+    {"RECTANGLE", Simple::rect<&P::rectangle>, nullptr},
     {"ROUNDRECT", roundRect, nullptr},
     {"ARC", arc<P::ArcKind::Arc>, nullptr},
     {"CHORD", arc<P::ArcKind::Chord>, nullptr},
@@ -721,21 +652,21 @@ const std::array<RecordRule, U_EMR_MAX + 1> kRules = {{
     {"RESIZEPALETTE", nullptr, kPalette},
     {"REALIZEPALETTE", nullptr, kPalette},
     {"EXTFLOODFILL", nullptr, "flood fills read back the target, which a replay cannot"},
-    {"LINETO", point<&P::lineTo>, nullptr},
+    {"LINETO", Simple::point<&P::lineTo>, nullptr},
     {"ARCTO", arc<P::ArcKind::ArcTo>, nullptr},
     {"POLYDRAW", polyDraw<true>, nullptr},
-    {"SETARCDIRECTION", value<&P::setArcDirection>, nullptr},
+    {"SETARCDIRECTION", Simple::value<&P::setArcDirection>, nullptr},
     {"SETMITERLIMIT", nullptr, "miter limits: joins keep Qt's limit"},
-    {"BEGINPATH", bare<&P::beginPath>, nullptr},
-    {"ENDPATH", bare<&P::endPath>, nullptr},
-    {"CLOSEFIGURE", bare<&P::closeFigure>, nullptr},
-    {"FILLPATH", bare<&P::fillPath>, nullptr},
-    {"STROKEANDFILLPATH", bare<&P::strokeAndFillPath>, nullptr},
-    {"STROKEPATH", bare<&P::strokePath>, nullptr},
+    {"BEGINPATH", Simple::bare<&P::beginPath>, nullptr},
+    {"ENDPATH", Simple::bare<&P::endPath>, nullptr},
+    {"CLOSEFIGURE", Simple::bare<&P::closeFigure>, nullptr},
+    {"FILLPATH", Simple::bare<&P::fillPath>, nullptr},
+    {"STROKEANDFILLPATH", Simple::bare<&P::strokeAndFillPath>, nullptr},
+    {"STROKEPATH", Simple::bare<&P::strokePath>, nullptr},
     {"FLATTENPATH", nullptr, "curves are drawn as curves, flat or not"},
-    {"WIDENPATH", bare<&P::widenPath>, nullptr},
-    {"SELECTCLIPPATH", value<&P::selectClipPath>, nullptr},
-    {"ABORTPATH", bare<&P::abortPath>, nullptr},
+    {"WIDENPATH", Simple::bare<&P::widenPath>, nullptr},
+    {"SELECTCLIPPATH", Simple::value<&P::selectClipPath>, nullptr},
+    {"ABORTPATH", Simple::bare<&P::abortPath>, nullptr},
     {"UNDEF69", nullptr, "reserved"},
     {"COMMENT", nullptr, "comments (EMF+ included): the GDI records carry the drawing"},
     {"FILLRGN", fillRegion, nullptr},
@@ -768,7 +699,7 @@ const std::array<RecordRule, U_EMR_MAX + 1> kRules = {{
     {"SETICMMODE", nullptr, kColourManagement},
     {"CREATECOLORSPACE", placeholder, nullptr},
     {"SETCOLORSPACE", nullptr, kColourManagement},
-    {"DELETECOLORSPACE", deleteObject, nullptr},
+    {"DELETECOLORSPACE", Simple::value<&P::deleteObject>, nullptr},
     {"GLSRECORD", nullptr, "OpenGL records: no drawing of ours"},
     {"GLSBOUNDEDRECORD", nullptr, "OpenGL records: no drawing of ours"},
     {"PIXELFORMAT", nullptr, "OpenGL pixel formats: no drawing of ours"},
@@ -871,17 +802,8 @@ Status play(QByteArrayView file, GdiPlayer &player, DecodedBitmaps &bitmaps)
         const quint32 size = qFromLittleEndian<quint32>(file.data() + at + 4);
         if (type == U_EMR_EOF || size < 8 || size > file.size() - at)
             break;
-        const RecordRule *rule = recordRule(type);
-        if (rule && rule->draw) {
-            Record rec{RecordReader(file.sliced(at, size)), player, bitmaps, at, {}};
-            rule->draw(rec);
-            if (!rec.r.ok())
-                return damaged(at, QString::fromLatin1(rule->name));
-            if (!rec.problem.isEmpty())
-                return Error::failed(rec.problem);
-            if (player.failed())
-                return Error::failed(player.problem());
-        }
+        if (Status played = playRecord(recordRule(type), file.sliced(at, size), at, player, bitmaps, damaged); !played)
+            return played;
         at += size;
     }
     return {};

@@ -10,12 +10,11 @@ namespace orvane {
 
 class DecodedBitmaps;
 class GdiPlayer;
+struct PlayedRecord;
 
 // The enhanced metafile format: its header, the checked walk over its records and their
 // playback onto a GdiPlayer.
 namespace emf {
-
-struct Record;
 
 struct Header {
     QRectF bounds;           // device pixels, inclusive
@@ -29,7 +28,7 @@ struct Header {
 // and then why says why.
 struct RecordRule {
     const char *name;
-    void (*draw)(Record &);
+    void (*draw)(PlayedRecord &);
     const char *why;
 };
 // The rule of a record type, or null for numbers that name no record type.

@@ -15,6 +15,7 @@ EmfSurface::EmfSurface(QSize frame) : MetafileSurface(frame, kUnitsPerPixel, kMa
 
 QByteArray EmfSurface::finish()
 {
+    closeClip();
     return m_emf.finish();
 }
 
@@ -51,9 +52,19 @@ void EmfSurface::writeTextColour(const QColor &colour)
     m_emf.textColour(colour);
 }
 
-void EmfSurface::writeClip(const std::optional<QRect> &clip)
+void EmfSurface::writeSaveState()
 {
-    m_emf.clip(clip);
+    m_emf.saveState();
+}
+
+void EmfSurface::writeRestoreState()
+{
+    m_emf.restoreState();
+}
+
+void EmfSurface::writeClipRect(const QRect &clip)
+{
+    m_emf.intersectClip(clip);
 }
 
 void EmfSurface::writePolyPolygon(const QVector<QPolygon> &polygons)

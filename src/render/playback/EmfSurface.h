@@ -21,7 +21,9 @@ protected:
     void writeFillRule(Qt::FillRule rule) override;
     void writeFont(const LogFont &font) override;
     void writeTextColour(const QColor &colour) override;
-    void writeClip(const std::optional<QRect> &clip) override;
+    void writeSaveState() override;
+    void writeRestoreState() override;
+    void writeClipRect(const QRect &clip) override;
     void writePolyPolygon(const QVector<QPolygon> &polygons) override;
     void writePolyline(const QPolygon &line) override;
     void writeText(QPoint at, const QString &text, const QVector<int> &advances) override;

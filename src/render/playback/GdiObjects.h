@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <cstdlib>
 #include <variant>
 
 namespace orvane {
@@ -24,6 +25,12 @@ struct GdiPen {
     bool cosmetic = true;
     QColor colour = Qt::black;
     QVector<qreal> userDashes;  // PS_USERSTYLE: dash and gap lengths, logical units
+
+    // A LOGPEN: width 0 is one pixel wide; wider pens scale with the mapping, round-ended.
+    static GdiPen fromLogPen(quint32 style, int width, quint32 colour)
+    {
+        return GdiPen{style, qreal(std::abs(width)), width == 0, colourRef(colour), {}};
+    }
 };
 
 struct GdiBrush {
@@ -32,6 +39,13 @@ struct GdiBrush {
     QColor colour = Qt::white;
     int hatch = 0;              // HS_* for hatched brushes
     QImage pattern;             // for pattern brushes
+
+    // A LOGBRUSH of style BS_SOLID, BS_NULL or BS_HATCHED (others draw solid).
+    static GdiBrush fromLogBrush(quint32 style, quint32 colour, int hatch)
+    {
+        const Kind kind = style == 1 ? Kind::Null : style == 2 ? Kind::Hatched : Kind::Solid;
+        return GdiBrush{kind, colourRef(colour), hatch, {}};
+    }
 };
 
 struct GdiFont {

@@ -20,6 +20,10 @@ constexpr quint32 kMaxObjectSlots = 65536;
 constexpr qreal kMaxTargetCoordinate = 1e7;
 // Clip paths with more elements than this are kept as their bounding rectangle.
 constexpr int kMaxClipElements = 20000;
+// Text taller than this on the target is not drawn (no target is that large).
+constexpr qreal kMaxFontPixels = 16384;
+// Characters of one text record beyond this are not drawn.
+constexpr qsizetype kMaxTextLength = 32768;
 // The character height of a font of height 0, in logical units.
 constexpr int kDefaultFontHeight = 16;
 
@@ -341,8 +345,10 @@ void GdiPlayer::createObject(quint32 slot, GdiObject object)
 
 void GdiPlayer::createObjectInFreeSlot(GdiObject object)
 {
-    // The older format puts every new object into the lowest free slot.
-    for (quint32 slot = 0; slot < m_slots; ++slot) {
+    // The older format puts every new object into the lowest free slot; no slot below
+    // m_lowestFree is free.
+    for (quint32 slot = m_lowestFree; slot < m_slots; ++slot) {
+        m_lowestFree = slot;
         if (slot >= m_objects.size() || !m_objects[slot]) {
             createObject(slot, std::move(object));
             return;
@@ -406,6 +412,7 @@ void GdiPlayer::deleteObject(quint32 slot)
     }
     if (slot < m_objects.size())
         m_objects[slot].reset();
+    m_lowestFree = std::min(m_lowestFree, slot);
 }
 
 // ---- drawing helpers ----
@@ -801,30 +808,30 @@ void GdiPlayer::abortPath()
 
 void GdiPlayer::fillPath()
 {
-    if (m_pathOpen)
-        return;
-    QPainterPath area = m_path;
-    area.setFillRule(m_state.fillRule);
-    fillDevice(area, m_state.brush);
-    m_path = QPainterPath();
+    finishPath(true, false);
 }
 
 void GdiPlayer::strokePath()
 {
-    if (m_pathOpen)
-        return;
-    strokeDevice(m_path);
-    m_path = QPainterPath();
+    finishPath(false, true);
 }
 
 void GdiPlayer::strokeAndFillPath()
 {
+    finishPath(true, true);
+}
+
+void GdiPlayer::finishPath(bool fill, bool stroke)
+{
     if (m_pathOpen)
         return;
-    QPainterPath area = m_path;
-    area.setFillRule(m_state.fillRule);
-    fillDevice(area, m_state.brush);
-    strokeDevice(m_path);
+    if (fill) {
+        QPainterPath area = m_path;
+        area.setFillRule(m_state.fillRule);
+        fillDevice(area, m_state.brush);
+    }
+    if (stroke)
+        strokeDevice(m_path);
     m_path = QPainterPath();
 }
 
@@ -860,41 +867,48 @@ void GdiPlayer::combineClip(const QPainterPath &device, quint32 mode)
                          2 * kMaxTargetCoordinate));
         return p;
     }();
-    const QPainterPath current = m_state.clip.value_or(everything);
+    // Areas too intricate for path arithmetic are taken as their bounding rectangles.
+    const auto simple = [](const QPainterPath &area) {
+        if (area.elementCount() <= kMaxClipElements)
+            return area;
+        QPainterPath bounds;
+        bounds.addRect(area.boundingRect());
+        return bounds;
+    };
+    const QPainterPath current = simple(m_state.clip.value_or(everything));
+    const QPainterPath &operand = simple(device);
     QPainterPath result;
     switch (mode) {
-    case U_RGN_AND: result = current.intersected(device); break;
+    case U_RGN_AND: result = current.intersected(operand); break;
     case U_RGN_OR:
         if (!m_state.clip)
             return;
-        result = current.united(device);
+        result = current.united(operand);
         break;
-    case U_RGN_XOR: result = current.united(device).subtracted(current.intersected(device)); break;
-    case U_RGN_DIFF: result = current.subtracted(device); break;
-    case U_RGN_COPY: result = device; break;
+    case U_RGN_XOR: result = current.united(operand).subtracted(current.intersected(operand)); break;
+    case U_RGN_DIFF: result = current.subtracted(operand); break;
+    case U_RGN_COPY: result = operand; break;
     default: return;
     }
-    if (result.elementCount() > kMaxClipElements) {
-        QPainterPath bounds;
-        bounds.addRect(result.boundingRect());
-        result = bounds;
-    }
-    m_state.clip = result;
+    m_state.clip = simple(result);
     m_clipDirty = true;
+}
+
+void GdiPlayer::clipRect(const QRectF &rect, quint32 mode)
+{
+    QPainterPath area;
+    area.addRect(rect.normalized());
+    combineClip(logicalToDevice().map(area), mode);
 }
 
 void GdiPlayer::intersectClipRect(const QRectF &rect)
 {
-    QPainterPath area;
-    area.addRect(rect.normalized());
-    combineClip(logicalToDevice().map(area), U_RGN_AND);
+    clipRect(rect, U_RGN_AND);
 }
 
 void GdiPlayer::excludeClipRect(const QRectF &rect)
 {
-    QPainterPath area;
-    area.addRect(rect.normalized());
-    combineClip(logicalToDevice().map(area), U_RGN_DIFF);
+    clipRect(rect, U_RGN_DIFF);
 }
 
 void GdiPlayer::selectClipRegion(const std::optional<QPainterPath> &region, bool logical, quint32 mode)
@@ -949,6 +963,13 @@ void GdiPlayer::text(const Text &run)
     }
     if (run.text.isEmpty() || m_pathOpen)
         return;
+    if (run.text.size() > kMaxTextLength) {
+        Text shorter = run;
+        shorter.text.truncate(kMaxTextLength);
+        shorter.advances.resize(std::min(shorter.advances.size(), kMaxTextLength));
+        text(shorter);
+        return;
+    }
 
     // The escapement turns the text on the device; a rotating world transform turns it further.
     const qreal sx = std::hypot(toTarget.m11(), toTarget.m12());
@@ -961,7 +982,7 @@ void GdiPlayer::text(const Text &run)
     font.escapement = 0;
     const int logicalHeight = font.height != 0 ? font.height : -kDefaultFontHeight;
     const qreal targetHeight = std::abs(logicalHeight) * sy;
-    if (!(targetHeight >= 0.5) || targetHeight > kMaxTargetCoordinate)
+    if (!(targetHeight >= 0.5) || targetHeight > kMaxFontPixels)
         return;
     const int height = static_cast<int>(std::lround(targetHeight));
     const qreal fontScale = std::abs(logicalHeight) / qreal(height);

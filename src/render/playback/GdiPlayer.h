@@ -170,7 +170,10 @@ private:
     void drawBox(const QRectF &box, const QPainterPath &logical,
                  QPainterPath (*shape)(const QRectF &box, QSizeF corner), QSizeF corner);
     void appendLine(const QPainterPath &logicalPiece);
+    // Draws the finished path (filled, stroked) and forgets it.
+    void finishPath(bool fill, bool stroke);
     void combineClip(const QPainterPath &device, quint32 mode);
+    void clipRect(const QRectF &rect, quint32 mode);
     void applyClip();
     bool sane(const QRectF &targetBounds) const;
 
@@ -180,6 +183,7 @@ private:
     QSizeF m_pixelsPerMm;
     quint32 m_slots;
     std::vector<std::optional<GdiObject>> m_objects;
+    quint32 m_lowestFree = 0;
     State m_state;
     std::vector<State> m_saved;
     bool m_pathOpen = false;

@@ -83,7 +83,12 @@ void MetafileSurface::flushClip()
     m_clipDirty = false;
     if (m_clip == m_writtenClip)
         return;
-    writeClip(m_clip);
+    if (m_writtenClip)
+        writeRestoreState();
+    if (m_clip) {
+        writeSaveState();
+        writeClipRect(*m_clip);
+    }
     m_writtenClip = m_clip;
     // A new clip comes with a restored state: the objects must be chosen again.
     m_pen.reset();
@@ -91,6 +96,13 @@ void MetafileSurface::flushClip()
     m_font.reset();
     m_textColour.reset();
     m_fillRule.reset();
+}
+
+void MetafileSurface::closeClip()
+{
+    if (m_writtenClip)
+        writeRestoreState();
+    m_writtenClip.reset();
 }
 
 void MetafileSurface::usePen(const Pen &pen)

@@ -48,6 +48,8 @@ protected:
     MetafileSurface(QSize frame, int unitsPerPixel, int maxUnit);
 
     QSize frame() const { return m_frame; }
+    // Restores the unclipped state, before the end of the file.
+    void closeClip();
     int unitsPerPixel() const { return m_unitsPerPixel; }
 
     virtual void writePen(const Pen &pen) = 0;
@@ -55,9 +57,11 @@ protected:
     virtual void writeFillRule(Qt::FillRule rule) = 0;
     virtual void writeFont(const LogFont &font) = 0;
     virtual void writeTextColour(const QColor &colour) = 0;
+    // A clip is a saved state with its rectangle intersected, restored when it changes.
     // Rectangles in units are QRect(topLeft, size): the right edge is x() + width().
-    // The clip rectangle, or none.
-    virtual void writeClip(const std::optional<QRect> &clip) = 0;
+    virtual void writeSaveState() = 0;
+    virtual void writeRestoreState() = 0;
+    virtual void writeClipRect(const QRect &clip) = 0;
     virtual void writePolyPolygon(const QVector<QPolygon> &polygons) = 0;
     virtual void writePolyline(const QPolygon &line) = 0;
     // Text at its cell's top-left, one advance per UTF-16 unit, in the current font.

@@ -4,7 +4,7 @@
 #include "platform/WindowsCharset.h"
 #include "render/playback/DecodedBitmaps.h"
 #include "render/playback/GdiPlayer.h"
-#include "render/playback/RecordReader.h"
+#include "render/playback/PlayedRecord.h"
 
 #include <uwmf.h>
 
@@ -12,16 +12,6 @@
 #include <array>
 
 namespace orvane::wmf {
-
-// One record being played; fields are 16-bit words after the 6-byte record head, and
-// coordinates come y before x.
-struct Record {
-    RecordReader r;
-    GdiPlayer &player;
-    DecodedBitmaps &bitmaps;
-    qsizetype offset;
-    QString problem;
-};
 
 namespace {
 
@@ -40,47 +30,18 @@ QRectF brtl(RecordReader &r, qint64 at)
     return QRectF(QPointF(r.i16(at + 6), r.i16(at + 4)), QPointF(r.i16(at + 2), r.i16(at)));
 }
 
-template <void (GdiPlayer::*call)(quint32)> void value(Record &rec)
-{
-    const quint16 v = rec.r.u16(6);
-    if (rec.r.ok())
-        (rec.player.*call)(v);
-}
+// Parameters are 16-bit words after the 6-byte record head; points come y before x,
+// rectangles bottom, right, top, left.
+struct Layout {
+    static constexpr qint64 at = 6;
+    static quint16 unsignedValue(RecordReader &r, qint64 at) { return r.u16(at); }
+    static qint16 signedValue(RecordReader &r, qint64 at) { return r.i16(at); }
+    static QPointF point(RecordReader &r, qint64 at) { return yx(r, at); }
+    static QRectF rect(RecordReader &r, qint64 at) { return brtl(r, at); }
+};
+using Simple = SimpleRecords<Layout>;
 
-template <void (GdiPlayer::*call)(QPointF)> void point(Record &rec)
-{
-    const QPointF p = yx(rec.r, 6);
-    if (rec.r.ok())
-        (rec.player.*call)(p);
-}
-
-template <void (GdiPlayer::*call)(QSizeF)> void extent(Record &rec)
-{
-    const QPointF p = yx(rec.r, 6);
-    if (rec.r.ok())
-        (rec.player.*call)(QSizeF(p.x(), p.y()));
-}
-
-template <void (GdiPlayer::*call)(const QColor &)> void colourRecord(Record &rec)
-{
-    const quint32 c = rec.r.u32(6);
-    if (rec.r.ok())
-        (rec.player.*call)(colourRef(c));
-}
-
-template <void (GdiPlayer::*call)(const QRectF &)> void rectRecord(Record &rec)
-{
-    const QRectF box = brtl(rec.r, 6);
-    if (rec.r.ok())
-        (rec.player.*call)(box);
-}
-
-template <void (GdiPlayer::*call)()> void bare(Record &rec)
-{
-    (rec.player.*call)();
-}
-
-template <void (GdiPlayer::*call)(qreal, qreal, qreal, qreal)> void scaleExt(Record &rec)
+template <void (GdiPlayer::*call)(qreal, qreal, qreal, qreal)> void scaleExt(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qreal yDenom = r.i16(6), yNum = r.i16(8), xDenom = r.i16(10), xNum = r.i16(12);
@@ -88,21 +49,7 @@ template <void (GdiPlayer::*call)(qreal, qreal, qreal, qreal)> void scaleExt(Rec
         (rec.player.*call)(xNum, xDenom, yNum, yDenom);
 }
 
-void setTextCharExtra(Record &rec)
-{
-    const qint16 extra = rec.r.i16(6);
-    if (rec.r.ok())
-        rec.player.setTextCharExtra(extra);
-}
-
-void restoreDC(Record &rec)
-{
-    const qint16 relative = rec.r.i16(6);
-    if (rec.r.ok())
-        rec.player.restoreDC(relative);
-}
-
-void setPixel(Record &rec)
+void setPixel(PlayedRecord &rec)
 {
     const quint32 c = rec.r.u32(6);
     const QPointF at = yx(rec.r, 10);
@@ -110,7 +57,7 @@ void setPixel(Record &rec)
         rec.player.setPixel(at, colourRef(c));
 }
 
-void roundRect(Record &rec)
+void roundRect(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QSizeF corner(r.i16(8), r.i16(6));
@@ -119,7 +66,7 @@ void roundRect(Record &rec)
         rec.player.roundRect(box, corner);
 }
 
-template <GdiPlayer::ArcKind kind> void arc(Record &rec)
+template <GdiPlayer::ArcKind kind> void arc(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF end = yx(r, 6), start = yx(r, 10);
@@ -128,7 +75,7 @@ template <GdiPlayer::ArcKind kind> void arc(Record &rec)
         rec.player.arc(box, start, end, kind);
 }
 
-void patBlt(Record &rec)
+void patBlt(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 rop = r.u32(6);
@@ -151,14 +98,14 @@ QPolygonF points(RecordReader &r, qint64 at, qint64 count)
     return out;
 }
 
-template <void (GdiPlayer::*call)(const QPolygonF &)> void poly(Record &rec)
+template <void (GdiPlayer::*call)(const QPolygonF &)> void poly(PlayedRecord &rec)
 {
     const QPolygonF p = points(rec.r, 8, rec.r.u16(6));
     if (rec.r.ok())
         (rec.player.*call)(p);
 }
 
-void polyPolygon(Record &rec)
+void polyPolygon(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 polys = r.u16(6);
@@ -179,27 +126,13 @@ void polyPolygon(Record &rec)
 
 // ---- objects ----
 
-void selectObject(Record &rec)
-{
-    const quint16 slot = rec.r.u16(6);
-    if (rec.r.ok())
-        rec.player.selectObject(slot);
-}
-
-void deleteObject(Record &rec)
-{
-    const quint16 slot = rec.r.u16(6);
-    if (rec.r.ok())
-        rec.player.deleteObject(slot);
-}
-
 // Objects never drawn with still take their slot, or later indexes would shift.
-void placeholder(Record &rec)
+void placeholder(PlayedRecord &rec)
 {
     rec.player.createObjectInFreeSlot(GdiPlaceholder{});
 }
 
-void createPen(Record &rec)
+void createPen(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint16 style = r.u16(6);
@@ -207,12 +140,11 @@ void createPen(Record &rec)
     const quint32 c = r.u32(12);
     if (!r.ok())
         return;
-    GdiPen pen{static_cast<quint32>(style) & (U_PS_STYLE_MASK | U_PS_ENDCAP_MASK | U_PS_JOIN_MASK),
-               qreal(std::abs(width)), width == 0, colourRef(c), {}};
-    rec.player.createObjectInFreeSlot(pen);
+    rec.player.createObjectInFreeSlot(
+        GdiPen::fromLogPen(static_cast<quint32>(style) & (U_PS_STYLE_MASK | U_PS_ENDCAP_MASK | U_PS_JOIN_MASK), width, c));
 }
 
-void createBrush(Record &rec)
+void createBrush(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint16 style = r.u16(6);
@@ -220,16 +152,10 @@ void createBrush(Record &rec)
     const quint16 hatch = r.u16(12);
     if (!r.ok())
         return;
-    GdiBrush brush;
-    brush.colour = colourRef(c);
-    brush.kind = style == U_BS_NULL ? GdiBrush::Kind::Null
-                 : style == U_BS_HATCHED ? GdiBrush::Kind::Hatched
-                                         : GdiBrush::Kind::Solid;
-    brush.hatch = hatch;
-    rec.player.createObjectInFreeSlot(brush);
+    rec.player.createObjectInFreeSlot(GdiBrush::fromLogBrush(style, c, hatch));
 }
 
-void createFont(Record &rec)
+void createFont(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     LogFont font;
@@ -251,7 +177,7 @@ void createFont(Record &rec)
 }
 
 // The packed DIB (BITMAPINFO then bits) that fills the record from at.
-std::optional<QImage> packedDib(Record &rec, qint64 at, QByteArrayView *info = nullptr)
+std::optional<QImage> packedDib(PlayedRecord &rec, qint64 at, QByteArrayView *info = nullptr)
 {
     RecordReader &r = rec.r;
     const QByteArrayView packed = r.bytes(at, r.size() - at);
@@ -273,7 +199,7 @@ std::optional<QImage> packedDib(Record &rec, qint64 at, QByteArrayView *info = n
     return *image;
 }
 
-void createPatternBrush(Record &rec)
+void createPatternBrush(PlayedRecord &rec)
 {
     const auto picture = packedDib(rec, 10);
     if (!rec.r.ok() || !rec.problem.isEmpty())
@@ -281,7 +207,7 @@ void createPatternBrush(Record &rec)
     rec.player.createObjectInFreeSlot(GdiBrush{GdiBrush::Kind::Pattern, Qt::black, 0, picture.value_or(QImage())});
 }
 
-void createRegion(Record &rec)
+void createRegion(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 scans = r.u16(16);
@@ -303,14 +229,14 @@ void createRegion(Record &rec)
         rec.player.createObjectInFreeSlot(GdiRegion{area});
 }
 
-const GdiRegion *regionAt(Record &rec, qint64 at)
+const GdiRegion *regionAt(PlayedRecord &rec, qint64 at)
 {
     const quint16 slot = rec.r.u16(at);
     const GdiObject *o = rec.r.ok() ? rec.player.object(slot) : nullptr;
     return o ? std::get_if<GdiRegion>(o) : nullptr;
 }
 
-void fillRegion(Record &rec)
+void fillRegion(PlayedRecord &rec)
 {
     const GdiRegion *region = regionAt(rec, 6);
     const quint16 brush = rec.r.u16(8);
@@ -319,13 +245,13 @@ void fillRegion(Record &rec)
         rec.player.fillRegion(region->area, true, *b);
 }
 
-void paintRegion(Record &rec)
+void paintRegion(PlayedRecord &rec)
 {
     if (const GdiRegion *region = regionAt(rec, 6))
         rec.player.paintRegion(region->area, true);
 }
 
-void selectClipRegion(Record &rec)
+void selectClipRegion(PlayedRecord &rec)
 {
     const GdiRegion *region = regionAt(rec, 6);
     if (rec.r.ok())
@@ -336,7 +262,7 @@ void selectClipRegion(Record &rec)
 
 // 8-bit text in the selected font's character set, each character advancing by the sum of
 // its bytes' advances.
-GdiPlayer::Text decodedText(Record &rec, QByteArrayView bytes, const QVector<qreal> &dx)
+GdiPlayer::Text decodedText(PlayedRecord &rec, QByteArrayView bytes, const QVector<qreal> &dx)
 {
     GdiPlayer::Text text;
     const CharsetText decoded = decodeCharset(rec.player.fontCharSet(), bytes);
@@ -354,7 +280,7 @@ GdiPlayer::Text decodedText(Record &rec, QByteArrayView bytes, const QVector<qre
     return text;
 }
 
-void textOut(Record &rec)
+void textOut(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 length = r.u16(6);
@@ -368,7 +294,7 @@ void textOut(Record &rec)
     rec.player.text(text);
 }
 
-void extTextOut(Record &rec)
+void extTextOut(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF at = yx(r, 6);
@@ -398,7 +324,7 @@ void extTextOut(Record &rec)
 
 // ---- pictures ----
 
-void drawDib(Record &rec, const QRectF &dest, qint64 dibAt, QPointF src, QSizeF srcSize, quint32 rop)
+void drawDib(PlayedRecord &rec, const QRectF &dest, qint64 dibAt, QPointF src, QSizeF srcSize, quint32 rop)
 {
     QByteArrayView info;
     const auto picture = packedDib(rec, dibAt, &info);
@@ -412,7 +338,7 @@ void drawDib(Record &rec, const QRectF &dest, qint64 dibAt, QPointF src, QSizeF 
 
 // DIBBITBLT and DIBSTRETCHBLT: without a bitmap (one word shorter, with a reserved word)
 // they fill with the brush.
-template <bool stretch> void dibBlit(Record &rec)
+template <bool stretch> void dibBlit(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const qint64 fixedWords = stretch ? 14 : 12;
@@ -438,7 +364,7 @@ template <bool stretch> void dibBlit(Record &rec)
         drawDib(rec, QRectF(dest, destSize), at + 8, src, srcSize, rop);
 }
 
-void stretchDib(Record &rec)
+void stretchDib(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const quint32 rop = r.u32(6);
@@ -450,7 +376,7 @@ void stretchDib(Record &rec)
         drawDib(rec, QRectF(dest, destSize), 28, src, srcSize, rop);
 }
 
-void setDibToDevice(Record &rec)
+void setDibToDevice(PlayedRecord &rec)
 {
     RecordReader &r = rec.r;
     const QPointF src = yx(r, 12);
@@ -469,52 +395,52 @@ using P = GdiPlayer;
 
 const std::array kRules = {
     RecordRule{0x0000, "EOF", nullptr, "ends the walk"},
-    RecordRule{0x0201, "SETBKCOLOR", colourRecord<&P::setBkColour>, nullptr},
-    RecordRule{0x0102, "SETBKMODE", value<&P::setBkMode>, nullptr},
-    RecordRule{0x0103, "SETMAPMODE", value<&P::setMapMode>, nullptr},
+    RecordRule{0x0201, "SETBKCOLOR", Simple::colour<&P::setBkColour>, nullptr},
+    RecordRule{0x0102, "SETBKMODE", Simple::value<&P::setBkMode>, nullptr},
+    RecordRule{0x0103, "SETMAPMODE", Simple::value<&P::setMapMode>, nullptr},
     RecordRule{0x0104, "SETROP2", nullptr, "pen mixing modes: pens are drawn in their colour"},
     RecordRule{0x0105, "SETRELABS", nullptr, "has no effect in GDI either"},
-    RecordRule{0x0106, "SETPOLYFILLMODE", value<&P::setPolyFillMode>, nullptr},
+    RecordRule{0x0106, "SETPOLYFILLMODE", Simple::value<&P::setPolyFillMode>, nullptr},
     RecordRule{0x0107, "SETSTRETCHBLTMODE", nullptr, "stretching takes the nearest pixel, as GDI's default mode does"},
-    RecordRule{0x0108, "SETTEXTCHAREXTRA", setTextCharExtra, nullptr},
-    RecordRule{0x0209, "SETTEXTCOLOR", colourRecord<&P::setTextColour>, nullptr},
+    RecordRule{0x0108, "SETTEXTCHAREXTRA", Simple::value<&P::setTextCharExtra>, nullptr},
+    RecordRule{0x0209, "SETTEXTCOLOR", Simple::colour<&P::setTextColour>, nullptr},
     RecordRule{0x020A, "SETTEXTJUSTIFICATION", nullptr, "justification is carried by the advances"},
-    RecordRule{0x020B, "SETWINDOWORG", point<&P::setWindowOrg>, nullptr},
-    RecordRule{0x020C, "SETWINDOWEXT", extent<&P::setWindowExt>, nullptr},
-    RecordRule{0x020D, "SETVIEWPORTORG", point<&P::setViewportOrg>, nullptr},
-    RecordRule{0x020E, "SETVIEWPORTEXT", extent<&P::setViewportExt>, nullptr},
-    RecordRule{0x020F, "OFFSETWINDOWORG", point<&P::offsetWindowOrg>, nullptr},
+    RecordRule{0x020B, "SETWINDOWORG", Simple::point<&P::setWindowOrg>, nullptr},
+    RecordRule{0x020C, "SETWINDOWEXT", Simple::extent<&P::setWindowExt>, nullptr},
+    RecordRule{0x020D, "SETVIEWPORTORG", Simple::point<&P::setViewportOrg>, nullptr},
+    RecordRule{0x020E, "SETVIEWPORTEXT", Simple::extent<&P::setViewportExt>, nullptr},
+    RecordRule{0x020F, "OFFSETWINDOWORG", Simple::point<&P::offsetWindowOrg>, nullptr},
     RecordRule{0x0410, "SCALEWINDOWEXT", scaleExt<&P::scaleWindowExt>, nullptr},
-    RecordRule{0x0211, "OFFSETVIEWPORTORG", point<&P::offsetViewportOrg>, nullptr},
+    RecordRule{0x0211, "OFFSETVIEWPORTORG", Simple::point<&P::offsetViewportOrg>, nullptr},
     RecordRule{0x0412, "SCALEVIEWPORTEXT", scaleExt<&P::scaleViewportExt>, nullptr},
-    RecordRule{0x0213, "LINETO", point<&P::lineTo>, nullptr},
-    RecordRule{0x0214, "MOVETO", point<&P::moveTo>, nullptr},
-    RecordRule{0x0415, "EXCLUDECLIPRECT", rectRecord<&P::excludeClipRect>, nullptr},
-    RecordRule{0x0416, "INTERSECTCLIPRECT", rectRecord<&P::intersectClipRect>, nullptr},
+    RecordRule{0x0213, "LINETO", Simple::point<&P::lineTo>, nullptr},
+    RecordRule{0x0214, "MOVETO", Simple::point<&P::moveTo>, nullptr},
+    RecordRule{0x0415, "EXCLUDECLIPRECT", Simple::rect<&P::excludeClipRect>, nullptr},
+    RecordRule{0x0416, "INTERSECTCLIPRECT", Simple::rect<&P::intersectClipRect>, nullptr},
     RecordRule{0x0817, "ARC", arc<P::ArcKind::Arc>, nullptr},
-    RecordRule{0x0418, "ELLIPSE", rectRecord<&P::ellipse>, nullptr},
+    RecordRule{0x0418, "ELLIPSE", Simple::rect<&P::ellipse>, nullptr},
     RecordRule{0x0419, "FLOODFILL", nullptr, "flood fills read back the target, which a replay cannot"},
     RecordRule{0x081A, "PIE", arc<P::ArcKind::Pie>, nullptr},
-    RecordRule{0x041B, "RECTANGLE", rectRecord<&P::rectangle>, nullptr},
+    RecordRule{0x041B, "RECTANGLE", Simple::rect<&P::rectangle>, nullptr},
     RecordRule{0x061C, "ROUNDRECT", roundRect, nullptr},
     RecordRule{0x061D, "PATBLT", patBlt, nullptr},
-    RecordRule{0x001E, "SAVEDC", bare<&P::saveDC>, nullptr},
+    RecordRule{0x001E, "SAVEDC", Simple::bare<&P::saveDC>, nullptr},
     RecordRule{0x041F, "SETPIXEL", setPixel, nullptr},
-    RecordRule{0x0220, "OFFSETCLIPRGN", point<&P::offsetClip>, nullptr},
+    RecordRule{0x0220, "OFFSETCLIPRGN", Simple::point<&P::offsetClip>, nullptr},
     RecordRule{0x0521, "TEXTOUT", textOut, nullptr},
     RecordRule{0x0922, "BITBLT", nullptr, kOldBitmap},
     RecordRule{0x0B23, "STRETCHBLT", nullptr, kOldBitmap},
     RecordRule{0x0324, "POLYGON", poly<&P::polygon>, nullptr},
     RecordRule{0x0325, "POLYLINE", poly<&P::polyline>, nullptr},
     RecordRule{0x0626, "ESCAPE", nullptr, "printer escapes and comments: no drawing"},
-    RecordRule{0x0127, "RESTOREDC", restoreDC, nullptr},
+    RecordRule{0x0127, "RESTOREDC", Simple::value<&P::restoreDC>, nullptr},
     RecordRule{0x0228, "FILLREGION", fillRegion, nullptr},
     RecordRule{0x0429, "FRAMEREGION", nullptr, "region frames: written by no drawing program we read"},
     RecordRule{0x012A, "INVERTREGION", nullptr, "inversions read back the target"},
     RecordRule{0x012B, "PAINTREGION", paintRegion, nullptr},
     RecordRule{0x012C, "SELECTCLIPREGION", selectClipRegion, nullptr},
-    RecordRule{0x012D, "SELECTOBJECT", selectObject, nullptr},
-    RecordRule{0x012E, "SETTEXTALIGN", value<&P::setTextAlign>, nullptr},
+    RecordRule{0x012D, "SELECTOBJECT", Simple::value<&P::selectObject>, nullptr},
+    RecordRule{0x012E, "SETTEXTALIGN", Simple::value<&P::setTextAlign>, nullptr},
     RecordRule{0x062F, "DRAWTEXT", nullptr, "never written to files by GDI"},
     RecordRule{0x0830, "CHORD", arc<P::ArcKind::Chord>, nullptr},
     RecordRule{0x0231, "SETMAPPERFLAGS", nullptr, "font mapper hints: faces are resolved by name"},
@@ -532,7 +458,7 @@ const std::array kRules = {
     RecordRule{0x0F43, "STRETCHDIB", stretchDib, nullptr},
     RecordRule{0x0548, "EXTFLOODFILL", nullptr, "flood fills read back the target, which a replay cannot"},
     RecordRule{0x0149, "SETLAYOUT", nullptr, "right-to-left mirroring: not used in the drawings we read"},
-    RecordRule{0x01F0, "DELETEOBJECT", deleteObject, nullptr},
+    RecordRule{0x01F0, "DELETEOBJECT", Simple::value<&P::deleteObject>, nullptr},
     RecordRule{0x00F7, "CREATEPALETTE", placeholder, nullptr},
     RecordRule{0x00F8, "CREATEBRUSH", placeholder, nullptr},
     RecordRule{0x01F9, "CREATEPATTERNBRUSH", placeholder, nullptr},
@@ -632,17 +558,8 @@ Status play(QByteArrayView file, const Header &header, GdiPlayer &player, Decode
         const quint16 function = qFromLittleEndian<quint16>(file.data() + at + 4);
         if (function == 0x0000 || size < 6 || size > file.size() - at)
             break;
-        const RecordRule *rule = recordRule(function);
-        if (rule && rule->draw) {
-            Record rec{RecordReader(file.sliced(at, size)), player, bitmaps, at, {}};
-            rule->draw(rec);
-            if (!rec.r.ok())
-                return damaged(at, QString::fromLatin1(rule->name));
-            if (!rec.problem.isEmpty())
-                return Error::failed(rec.problem);
-            if (player.failed())
-                return Error::failed(player.problem());
-        }
+        if (Status played = playRecord(recordRule(function), file.sliced(at, size), at, player, bitmaps, damaged); !played)
+            return played;
         at += size;
     }
     return {};

@@ -9,12 +9,11 @@ namespace orvane {
 
 class DecodedBitmaps;
 class GdiPlayer;
+struct PlayedRecord;
 
 // The Windows metafile format (with or without the placeable header): the checked walk
 // over its records and their playback onto a GdiPlayer.
 namespace wmf {
-
-struct Record;
 
 struct Header {
     QRectF frame;              // the drawing's rectangle in its own units
@@ -28,7 +27,7 @@ struct Header {
 struct RecordRule {
     quint16 function;
     const char *name;
-    void (*draw)(Record &);
+    void (*draw)(PlayedRecord &);
     const char *why;
 };
 // The rule of a function number, or null for numbers that name no function.

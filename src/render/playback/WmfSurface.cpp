@@ -220,19 +220,23 @@ void WmfSurface::writeTextColour(const QColor &colour)
     append(U_WMRSETTEXTCOLOR_set(colorRef(colour)));
 }
 
-void WmfSurface::writeClip(const std::optional<QRect> &clip)
+void WmfSurface::writeSaveState()
 {
-    // A clip is a saved state with the rectangle intersected; the next one restores it first.
+    // The saved state holds no object that is deleted while it is saved.
     select(m_nullPen);
     select(m_nullBrush);
-    if (m_clipped)
-        append(U_WMRRESTOREDC_set(-1));
-    m_clipped = clip.has_value();
-    if (!clip)
-        return;
     append(U_WMRSAVEDC_set());
+}
+
+void WmfSurface::writeRestoreState()
+{
+    append(U_WMRRESTOREDC_set(-1));
+}
+
+void WmfSurface::writeClipRect(const QRect &clip)
+{
     append(U_WMRINTERSECTCLIPRECT_set(U_RECT16_set(
-        point16(clip->topLeft()), point16(QPoint(clip->x() + clip->width(), clip->y() + clip->height())))));
+        point16(clip.topLeft()), point16(QPoint(clip.x() + clip.width(), clip.y() + clip.height())))));
 }
 
 void WmfSurface::writePolyPolygon(const QVector<QPolygon> &polygons)
@@ -299,8 +303,7 @@ void WmfSurface::writeImage(const QRect &dest, const QImage &image, BlitOp op)
 
 QByteArray WmfSurface::finish()
 {
-    if (m_clipped)
-        append(U_WMRRESTOREDC_set(-1));
+    closeClip();
     append(U_WMREOF_set());
     if (m_failed)
         return {};

@@ -25,7 +25,9 @@ protected:
     void writeFillRule(Qt::FillRule rule) override;
     void writeFont(const LogFont &font) override;
     void writeTextColour(const QColor &colour) override;
-    void writeClip(const std::optional<QRect> &clip) override;
+    void writeSaveState() override;
+    void writeRestoreState() override;
+    void writeClipRect(const QRect &clip) override;
     void writePolyPolygon(const QVector<QPolygon> &polygons) override;
     void writePolyline(const QPolygon &line) override;
     void writeText(QPoint at, const QString &text, const QVector<int> &advances) override;
@@ -48,7 +50,6 @@ private:
     quint16 m_nullBrush = 0;
     std::optional<quint16> m_pen, m_brush, m_font;
     int m_charSet = 128;
-    bool m_clipped = false;
 };
 
 } // namespace orvane

@@ -6,6 +6,12 @@
 
 #include <QGuiApplication>
 
+// Fontconfig keeps its pattern cache for the life of the process; that is not a leak of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 namespace orvane::fuzz {
 
 inline void startApplication()

@@ -22,6 +22,8 @@ constexpr qreal kMaxTargetCoordinate = 1e7;
 constexpr int kMaxClipElements = 20000;
 // Text taller than this on the target is not drawn (no target is that large).
 constexpr qreal kMaxFontPixels = 16384;
+// Text whose mapping stretches one axis more than this against the other is not drawn.
+constexpr qreal kMaxTextAspect = 16;
 // Characters of one text record beyond this are not drawn.
 constexpr qsizetype kMaxTextLength = 32768;
 // The character height of a font of height 0, in logical units.
@@ -974,6 +976,10 @@ void GdiPlayer::text(const Text &run)
     // The escapement turns the text on the device; a rotating world transform turns it further.
     const qreal sx = std::hypot(toTarget.m11(), toTarget.m12());
     const qreal sy = std::hypot(toTarget.m21(), toTarget.m22());
+    // Glyphs squeezed or stretched beyond all reading are not drawn (font rasterizers fail
+    // on them).
+    if (!(sx <= kMaxTextAspect * sy && sy <= kMaxTextAspect * sx))
+        return;
 
     // The font is laid out at its height on the target in whole pixels (logical units may be
     // far larger or smaller than pixels); fontScale carries its units back to logical ones.

@@ -3,6 +3,9 @@
 #include "render/ResolvedFont.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -26,14 +29,41 @@ void PainterSurface::setClip(const std::optional<QPainterPath> &clip)
         m_painter.setClipping(false);
 }
 
+QRectF PainterSurface::reach() const
+{
+    const QPaintDevice *device = m_painter.device();
+    const QRectF area(0, 0, device->width(), device->height());
+    const qreal margin = std::max(area.width(), area.height()) + 64;
+    return m_painter.transform().inverted().mapRect(area.adjusted(-margin, -margin, margin, margin));
+}
+
+QPainterPath PainterSurface::within(const QPainterPath &area) const
+{
+    const QRectF box = reach();
+    if (box.contains(area.boundingRect()))
+        return area;
+    QPainterPath cut;
+    cut.addRect(box);
+    return area.intersected(cut);
+}
+
 void PainterSurface::fillPath(const QPainterPath &path, const QBrush &brush)
 {
-    m_painter.fillPath(path, brush);
+    m_painter.fillPath(within(path), brush);
 }
 
 void PainterSurface::strokePath(const QPainterPath &path, const QPen &pen)
 {
-    m_painter.strokePath(path, pen);
+    if (reach().contains(path.boundingRect())) {
+        m_painter.strokePath(path, pen);
+        return;
+    }
+    // The outline, cut to the reach; so far out, dashes are drawn as a line.
+    QPainterPathStroker stroker;
+    stroker.setWidth(pen.widthF());
+    stroker.setCapStyle(pen.capStyle());
+    stroker.setJoinStyle(pen.joinStyle());
+    m_painter.fillPath(within(stroker.createStroke(path)), pen.brush());
 }
 
 void PainterSurface::drawText(const PlacedText &text)

@@ -21,6 +21,11 @@ public:
     void drawImage(const PlacedImage &image) override;
 
 private:
+    // Shapes reaching far beyond the target are cut to the reach first: the rasterizer
+    // walks every edge along all its length, and nothing of that is seen.
+    QRectF reach() const;
+    QPainterPath within(const QPainterPath &area) const;
+
     QPainter &m_painter;
     FontCache &m_fonts;
 };

@@ -227,10 +227,20 @@ void MetafileSurface::drawText(const PlacedText &text)
 void MetafileSurface::drawImage(const PlacedImage &placed)
 {
     const QTransform &t = placed.toTarget;
-    const QRectF bounds = t.mapRect(QRectF(placed.image.rect()));
     QImage picture = placed.image;
-    // Pictures that are turned or mirrored are drawn upright first.
-    if (t.m12() != 0 || t.m21() != 0 || t.m11() < 0 || t.m22() < 0) {
+    QRectF bounds = t.mapRect(QRectF(picture.rect()));
+    if (t.m12() == 0 && t.m21() == 0) {
+        // Mirrored pictures are mirrored in their own pixels.
+        if (t.m11() < 0 || t.m22() < 0)
+            picture = picture.mirrored(t.m11() < 0, t.m22() < 0);
+    } else {
+        // A turned picture is drawn upright at the target's resolution, only as far as the
+        // frame (with room around it) can show it.
+        const QRectF area = QRectF(QPointF(0, 0), QSizeF(m_frame)).adjusted(-m_frame.width(), -m_frame.height(),
+                                                                             m_frame.width(), m_frame.height());
+        bounds = bounds.intersected(area);
+        if (bounds.isEmpty())
+            return;
         const QSize size(std::max(1, int(std::ceil(bounds.width()))), std::max(1, int(std::ceil(bounds.height()))));
         QImage upright(size, QImage::Format_ARGB32_Premultiplied);
         if (upright.isNull())

@@ -132,10 +132,26 @@ Result<QImage> readBmp(const QByteArray &bytes)
     return image;
 }
 
+// Whether every chunk of a PNG lies inside the file, up to its IEND: the decoder would
+// otherwise read on past the end of a chunk that claims gigabytes.
+bool pngChunksFit(const QByteArray &bytes)
+{
+    qint64 at = 8;
+    while (at + 12 <= bytes.size()) {
+        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > bytes.size() - at - 12)
+            return false;
+        if (bytes.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 Result<QImage> readPng(const QByteArray &bytes)
 {
     // The IHDR chunk comes first: length, "IHDR", width, height (big-endian).
-    if (bytes.size() < 24 || bytes.mid(12, 4) != "IHDR")
+    if (bytes.size() < 24 || bytes.mid(12, 4) != "IHDR" || !pngChunksFit(bytes))
         return damaged(QStringLiteral("PNG"));
     const qint64 width = qFromBigEndian<quint32>(bytes.constData() + 16);
     const qint64 height = qFromBigEndian<quint32>(bytes.constData() + 20);

@@ -19,7 +19,7 @@ const FixedClock kClock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
 // Five upper lines, a multi-line lower band, double frame, tilt and faded ink.
 StampDocument heavyDocument()
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     DateStampSettings &d = doc.DateStamp;
     d.Line01.chr = {QStringLiteral("株式会社"), QStringLiteral("総務部"), QStringLiteral("第一課"),
                     QStringLiteral("経理係"), QStringLiteral("受付")};
@@ -39,14 +39,15 @@ void renderDate(benchmark::State &state, StampDocument doc)
     UniformRandom random;
     RenderPipeline pipeline(doc, kClock, random);
     for (auto _ : state) {
-        pipeline.RenderDateStamp();
+        if (!pipeline.render(StampKind::DateStamp))
+            state.SkipWithError("the date stamp could not be drawn");
         benchmark::DoNotOptimize(pipeline.previewImage().bitmap.constBits());
     }
 }
 
 void BM_DateStampDefault(benchmark::State &state)
 {
-    renderDate(state, StampDocument());
+    renderDate(state, StampDocument(QDate(2024, 1, 1)));
 }
 
 void BM_DateStampHeavy(benchmark::State &state)
@@ -56,11 +57,12 @@ void BM_DateStampHeavy(benchmark::State &state)
 
 void transfer(benchmark::State &state, ClipMode mode)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = mode;
     UniformRandom random;
     RenderPipeline pipeline(doc, kClock, random);
-    pipeline.RenderActiveStamp();
+    if (!pipeline.RenderActiveStamp())
+        state.SkipWithError("the stamp could not be drawn");
     for (auto _ : state) {
         const PreviewImage &preview = pipeline.previewImage();
         const QSize output = OutputSizeFor(preview.place.size(), 2000);

@@ -25,12 +25,13 @@ void setWriting(StampDocument &doc, WritingDirection &direction, Writing writing
     doc.General.TateItalic = writing == DownVertical;
 }
 
-void render(benchmark::State &state, StampDocument doc, RenderResult (RenderPipeline::*renderer)())
+void render(benchmark::State &state, StampDocument doc, StampKind kind)
 {
     UniformRandom random;
     RenderPipeline pipeline(doc, kClock, random);
     for (auto _ : state) {
-        (pipeline.*renderer)();
+        if (!pipeline.render(kind))
+            state.SkipWithError("the stamp could not be drawn");
         benchmark::DoNotOptimize(pipeline.previewImage().bitmap.constBits());
     }
 }
@@ -46,32 +47,32 @@ QStringList rectText(int n)
 
 void BM_NameStamp(benchmark::State &state)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     setWriting(doc, doc.NameStamp.StampType, static_cast<Writing>(state.range(1)));
     if (state.range(0) == Largest) {
         doc.NameStamp.Line01.chr = QStringList(10, QString(20, u'印'));
         doc.NameStamp.Line01.siz = NumberBox::of(9);
     }
-    render(state, doc, &RenderPipeline::RenderNameStamp);
+    render(state, doc, StampKind::NameStamp);
 }
 
 void BM_RectStamp(benchmark::State &state)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     setWriting(doc, doc.RectStamp.StampType, static_cast<Writing>(state.range(1)));
     if (state.range(0) == Largest) {
         doc.RectStamp.Memo01.chr = rectText(20 * 50);
         doc.RectStamp.Memo01.siz = NumberBox::of(4);
     }
-    render(state, doc, &RenderPipeline::RenderRectStamp);
+    render(state, doc, StampKind::RectStamp);
 }
 
 void BM_RectStampCharacters(benchmark::State &state)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.RectStamp.Memo01.chr = rectText(static_cast<int>(state.range(0)));
     doc.RectStamp.Memo01.siz = NumberBox::of(4);
-    render(state, doc, &RenderPipeline::RenderRectStamp);
+    render(state, doc, StampKind::RectStamp);
     state.SetComplexityN(state.range(0));
 }
 

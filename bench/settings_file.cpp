@@ -20,7 +20,7 @@ public:
 // Every text item filled, the multi-line ones with several lines.
 StampDocument fullDocument()
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     doc.DateStamp.Line01.chr = {QStringLiteral("営業本部"), QStringLiteral("第二営業部"), QStringLiteral("販売促進課")};
     doc.DateStamp.Line03mem = {QStringLiteral("山田"), QStringLiteral("太郎")};
     doc.NameStamp.Line01.chr = {QStringLiteral("山"), QStringLiteral("田")};
@@ -44,9 +44,10 @@ void LoadSettings(benchmark::State &state)
 {
     Setup s;
     StampDocument doc = fullDocument();
-    SaveSettingsFile(doc, s.path, s.context);
+    if (!SaveSettingsFile(doc, s.path, s.context))
+        state.SkipWithError("the settings file could not be written");
     for (auto _ : state) {
-        StampDocument loaded;
+        StampDocument loaded{QDate(2019, 6, 1)};
         benchmark::DoNotOptimize(LoadSettingsFile(loaded, s.path, s.context));
     }
 }

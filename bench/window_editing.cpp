@@ -38,10 +38,12 @@ struct BenchWindow {
 
     BenchWindow()
     {
-        preferences.write(QStringLiteral("PointDisp"), QStringLiteral("0"));
+        preferences.setOn(Preference::PointDisp, false);
         window = std::make_unique<TOrvaneMain>(
             MainWindowServices{ui, preferences, clock, random, filePassword, clipboard, dir.path() + QLatin1Char('/')},
             QStringList{});
+        window->show();
+        QCoreApplication::processEvents();
     }
     ~BenchWindow()
     {

@@ -47,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FixedClock clock(QDateTime(QDate(2019, 6, 1), QTime(9, 0)));
     SettingsContext context{ui, prompt, clock, months, PasswordCodec(1)};
 
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     if (!LoadSettingsFile(doc, input, context))
         return 0;
     QFile::remove(saved);
     if (!SaveSettingsFile(doc, saved, context))
         __builtin_trap();
-    StampDocument again;
+    StampDocument again{QDate(2019, 6, 1)};
     if (!LoadSettingsFile(again, saved, context))
         __builtin_trap();
     return 0;

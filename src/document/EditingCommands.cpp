@@ -106,7 +106,7 @@ void SetOutputFormat(StampDocument &doc, ClipMode mode, bool hintsOn, UserIntera
         ui.beep();
     }
     doc.General.clipMode = mode;
-    prefs.write(QStringLiteral("ClipMode"), mode == ClipMode::WMF ? QStringLiteral("WMF") : QStringLiteral("BMP"));
+    prefs.write(Preference::ClipMode, mode == ClipMode::WMF ? QStringLiteral("WMF") : QStringLiteral("BMP"));
     MarkDirty(doc);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-// Contract of the settings-file reader and writer. The settings helper owns the
-// implementation and may extend this header; callers rely on what is declared here.
-
 #include "document/StampDocument.h"
+#include "platform/Result.h"
 #include "protection/PasswordCodec.h"
 
 #include <QString>
@@ -31,17 +29,17 @@ struct SettingsContext {
     PasswordCodec codec{};
 };
 
-// Reads the file into the document. False when the file is missing, refused, its password
-// prompt was cancelled or its password value is damaged; the user has been told, the stamp
+// Reads the file (path not empty) into the document. Fails when the file is missing,
+// refused, its password prompt was cancelled or its password value is damaged: the stamp
 // fields and options are as they were and CurrentFile is cleared. A required key that is
 // missing or unusable takes its reset default and the user is told which keys did.
 // Sets and clears doc.LoadingFlag; does not redraw.
-bool LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
+Status LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
 
 // Writes the whole document atomically, keeping the lines of an existing file that it does
-// not write. Values over 254 bytes are shortened and the user is told which. False when
-// the file could not be written: the user has been told, the previous file is intact.
-// Commits the saved number boxes; does not change CurrentFile or DirtyFlag.
-bool SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
+// not write. Values over 254 bytes are shortened and the user is told which. Fails when
+// the file could not be written; the previous file is intact then. Commits the saved
+// number boxes; does not change CurrentFile or DirtyFlag.
+Status SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context);
 
 } // namespace orvane

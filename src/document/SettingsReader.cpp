@@ -12,10 +12,11 @@
 namespace orvane {
 namespace {
 
-// Missing or unusable required values take the defaults of a reset document.
+// Missing or unusable required values take the defaults of a reset document (whose
+// date plays no part in them).
 const StampDocument &resetDocument()
 {
-    static const StampDocument reset;
+    static const StampDocument reset(QDate(2000, 1, 1));
     return reset;
 }
 
@@ -162,55 +163,43 @@ void readGeneral(const ProfileFile &file, StampDocument &doc, QStringList &unusa
     doc.DateStamp.Line02.setText(BuildDateText(context.clock.today(), g.Nengo, context.months));
 }
 
-bool refuse(StampDocument &doc)
+Error refuse(StampDocument &doc, Error why)
 {
     doc.CurrentFile.clear();
     doc.LoadingFlag = false;
-    return false;
+    return why;
 }
 
 } // namespace
 
-bool LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context)
+Status LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context)
 {
     UserInteraction &ui = context.ui;
     doc.LoadingFlag = true;
     if (!QFileInfo(path).isFile()) {
-        if (!path.isEmpty()) {
-            ui.beep();
-            ui.information(QStringLiteral("前回登録されたﾌｧｲﾙが見つかりません。\r\nﾌｧｲﾙ名　") % path %
-                           QStringLiteral("\r\n\r\nデフォルト設定で起動します。"));
-        }
-        return refuse(doc);
+        return refuse(doc, Error::information(QStringLiteral("前回登録されたﾌｧｲﾙが見つかりません。\r\nﾌｧｲﾙ名　") %
+                                              path % QStringLiteral("\r\n\r\nデフォルト設定で起動します。")));
     }
     const ProfileFile file = ProfileFile::read(path);
     if (!sameAsciiText(file.value(QStringLiteral("General"), QStringLiteral("FileType")),
                        QLatin1StringView("orvane"))) {
-        ui.beep();
-        ui.information(QStringLiteral("指定されたﾌｧｲﾙは、Orvane 用ではありません。"));
         doc.statusFileText = statusTextForFile(QString());
-        return refuse(doc);
+        return refuse(doc, Error::information(QStringLiteral("指定されたﾌｧｲﾙは、Orvane 用ではありません。")));
     }
 
-    QString password;
-    try {
-        password = context.codec.Adopt(file.value(QStringLiteral("General"), QStringLiteral("StampPass")));
-    } catch (const LegacyPasswordError &error) {
-        ui.applicationError(error.message());
-        return refuse(doc);
-    }
-    if (PasswordCodec::IsSet(password)) {
+    const Result<QString> password =
+        context.codec.Adopt(file.value(QStringLiteral("General"), QStringLiteral("StampPass")));
+    if (!password)
+        return refuse(doc, password.error());
+    if (PasswordCodec::IsSet(*password)) {
         ui.beep();
-        if (!context.passwordPrompt.ask(path.toLower(), password)) {
-            ui.beep();
-            ui.information(QStringLiteral("ｷｬﾝｾﾙされましたので、ﾃﾞﾌｫﾙﾄ設定にします。"));
-            return refuse(doc);
-        }
+        if (!context.passwordPrompt.ask(path.toLower(), *password))
+            return refuse(doc, Error::information(QStringLiteral("ｷｬﾝｾﾙされましたので、ﾃﾞﾌｫﾙﾄ設定にします。")));
     }
 
     // Read into a copy so that nothing of the document changes before the load succeeds.
     StampDocument loaded = doc;
-    loaded.General.StampPass = password;
+    loaded.General.StampPass = *password;
     QStringList unusable;
     readDateStamp(file, loaded.DateStamp, unusable);
     readNameStamp(file, loaded.NameStamp, unusable);
@@ -225,7 +214,7 @@ bool LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext &
         ui.information(QStringLiteral("次の設定値が無いか正しくないため、初期値を使用しました。\r\n\r\n") %
                        unusable.join(QStringLiteral("\r\n")));
     }
-    return true;
+    return {};
 }
 
 } // namespace orvane

@@ -170,7 +170,7 @@ void writeClipStamp(ProfileFile &file, const ClipStampSettings &c, QStringList &
 
 } // namespace
 
-bool SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context)
+Status SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context)
 {
     // Start from the file as it is, so that lines this program does not write survive.
     ProfileFile file = ProfileFile::read(path);
@@ -184,18 +184,15 @@ bool SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &
     UserInteraction &ui = context.ui;
     const QString error = file.save(path);
     if (!error.isEmpty()) {
-        ui.beep();
-        ui.warning(QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") % path %
-                   QStringLiteral("\r\n") % error %
-                   QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。"));
-        return false;
+        return Error::warning(QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") % path %
+                              QStringLiteral("\r\n") % error % QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。"));
     }
     if (!shortened.isEmpty()) {
         ui.beep();
         ui.information(QStringLiteral("次の項目は長すぎるため、254ﾊﾞｲﾄ以内に短くして保存しました。\r\n\r\n") %
                        shortened.join(QStringLiteral("\r\n")));
     }
-    return true;
+    return {};
 }
 
 } // namespace orvane

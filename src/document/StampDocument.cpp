@@ -3,8 +3,6 @@
 #include "document/ResetToDefaults.h"
 #include "text/HenkanJ.h"
 
-#include <QDate>
-
 namespace orvane {
 
 int NumberBox::value() const
@@ -19,7 +17,7 @@ int NumberBox::commit()
     return accepted;
 }
 
-StampDocument::StampDocument()
+StampDocument::StampDocument(QDate today)
 {
     // The designed initial last accepted values of the numeric boxes.
     DateStamp.Line01.siz.accepted = 36;
@@ -34,8 +32,7 @@ StampDocument::StampDocument()
     RectStamp.LineWidth.accepted = 4;
     RectStamp.RectRound.accepted = 20;
     RectStamp.PolyDiameter.accepted = 256;
-    // A document starts as the reset gives it; today only shapes the date text.
-    ResetToDefaults(*this, QDate::currentDate());
+    ResetToDefaults(*this, today);
     DirtyFlag = false;
     statusFileText = statusTextForFile(QString());
 }

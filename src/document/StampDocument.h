@@ -3,6 +3,7 @@
 #include "dates/DateText.h"
 #include "document/Colour.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -167,7 +168,8 @@ struct StampDocument {
     QString statusFileText = QStringLiteral("新規ﾌｧｲﾙ（未保存）");  // the status bar's file text
     NumberBox OutputSizeBox = NumberBox::of(256);                   // the output-size box
 
-    StampDocument();
+    // A document as the reset gives it; today shapes only the date text.
+    explicit StampDocument(QDate today);
 
     CommonStampFields &common(StampKind kind);
     const CommonStampFields &common(StampKind kind) const;

@@ -28,24 +28,23 @@ ClipboardTransfer::ClipboardTransfer(StampDocument &doc, RenderPipeline &pipelin
 {
 }
 
-bool ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options)
+Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options)
 {
     // A random tilt spread gives every transfer its own angle.
-    if (m_doc.General.RndAngle != 0)
-        m_pipeline.RenderActiveStamp();
+    if (m_doc.General.RndAngle != 0) {
+        if (const Result<RenderResult> redrawn = m_pipeline.RenderActiveStamp(); !redrawn)
+            return redrawn.error();
+    }
 
     const int outputSize = m_doc.OutputSizeBox.value();
     const PreviewImage &preview = m_pipeline.previewImage();
     const QSize visible = preview.place.size();
     const QSize outSize = OutputSizeFor(visible, outputSize);
     m_outputImage = MakeOutputImage(preview.bitmap, visible, outSize);
-    if (m_outputImage.isNull()) {
-        m_ui.beep();
-        m_ui.information(kTooLarge.arg(outSize.width()).arg(outSize.height()));
-        return false;
-    }
+    if (m_outputImage.isNull())
+        return Error::information(kTooLarge.arg(outSize.width()).arg(outSize.height()));
     if (sizeCheckOnly)
-        return true;
+        return {};
 
     const bool bitmapMode = m_doc.General.clipMode == ClipMode::BMP;
     m_ui.beep();
@@ -59,11 +58,11 @@ bool ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const TransferOp
     if (bitmapMode)
         m_clipboard.replace(BitmapClipboardData(m_outputImage));
     else
-        m_clipboard.replace(MetafileClipboardData(m_pipeline.previewMetafile(), outSize));
+        m_clipboard.replace(MetafileClipboardData(preview, m_pipeline.previewMetafile(), outputSize));
 
     if (options.minimiseAfterTransfer && minimise)
         minimise();
-    return true;
+    return {};
 }
 
 void ClipboardTransfer::ClearClipboard()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QImage>
 
 #include <functional>
@@ -24,9 +26,9 @@ public:
     ClipboardTransfer(StampDocument &doc, RenderPipeline &pipeline, UserInteraction &ui, Clipboard &clipboard);
 
     // Runs the transfer; in size-check-only mode it stops once OutputImage is built.
-    // Returns true when OutputImage was built (and, unless checking, the clipboard filled).
-    // A redraw failure propagates as RenderError.
-    bool TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options);
+    // Succeeds when OutputImage was built (and, unless checking, the clipboard filled);
+    // fails when the redraw fails or the picture is too large to build.
+    Status TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options);
 
     // The active stamp at output size from the last transfer or size check.
     const QImage &OutputImage() const { return m_outputImage; }
@@ -45,7 +47,7 @@ private:
     QImage m_outputImage;
 };
 
-// The output-size box (Edit11). Entering it takes its text as last accepted value;
+// The output-size box. Entering it takes its text as last accepted value;
 // every change normalises the text, stores it as the active kind's size for the current
 // mode and marks the document when that size changes.
 void OutputSizeBoxEntered(StampDocument &doc);

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "platform/Result.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <variant>
 
 class QTextStream;
 
 namespace orvane {
 
-enum class ExportFormat { Bmp, Emf, Png };
+struct OutputFormat;
 
 // What `orvane --export FILE [--kind K] [--format F] [--mode M] [--size N] [--date D]
 // [--password-file P] [SETTINGS]` asks for. Without --kind and --mode the settings file's
@@ -21,7 +21,7 @@ enum class ExportFormat { Bmp, Emf, Png };
 struct ExportRequest {
     QString file;
     std::optional<StampKind> kind;
-    ExportFormat format = ExportFormat::Png;
+    const OutputFormat *format = nullptr;
     std::optional<ClipMode> mode;
     std::optional<int> size;
     std::optional<QDate> date;
@@ -29,13 +29,12 @@ struct ExportRequest {
     QString passwordFile;   // holds the settings file's password, which is never an argument
 };
 
-// The request, or the one-line reason the arguments are wrong. args are the program's
-// arguments after its name.
-std::variant<ExportRequest, QString> parseExportArguments(const QStringList &args);
+// The request, or why the arguments are wrong. args are the program's arguments after
+// its name.
+Result<ExportRequest> parseExportArguments(const QStringList &args);
 
-// Draws the requested stamp headless and writes the file. Returns the exit code:
-// 0 written, 1 not written (render or file error), 2 wrong arguments; each failure is
-// one line on err.
+// Draws the requested stamp headless and writes the file. Returns the exit code of the
+// first failure (ExitCode), each failure one line on err.
 int runExport(const QStringList &args, QTextStream &err);
 
 // True when the arguments ask for the headless export.

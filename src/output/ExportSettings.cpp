@@ -27,19 +27,24 @@ private:
     bool m_asked = false;
 };
 
-// The first line of the password file, without its line end.
-std::optional<QString> readPassword(const QString &passwordFile, QString &problem)
+// The first line of the password file, without its line end; none without a file.
+Result<std::optional<QString>> readPassword(const QString &passwordFile)
 {
     if (passwordFile.isEmpty())
-        return std::nullopt;
+        return std::optional<QString>();
     QFile file(passwordFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot read the password file '%1': %2").arg(passwordFile, file.errorString());
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Error::failed(
+            QStringLiteral("cannot read the password file '%1': %2").arg(passwordFile, file.errorString()));
     const QByteArray contents = file.readAll();
     const QByteArray line = contents.left(contents.indexOf('\n'));
-    return QString::fromLocal8Bit(line.endsWith('\r') ? line.chopped(1) : line);
+    return std::optional(QString::fromLocal8Bit(line.endsWith('\r') ? line.chopped(1) : line));
+}
+
+// A message of the window's boxes as one line of the command line.
+QString oneLine(const QString &message)
+{
+    return displayText(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
 
 QString settingsPath(const QString &argument)
@@ -49,28 +54,29 @@ QString settingsPath(const QString &argument)
 
 } // namespace
 
-std::optional<QString> loadExportSettings(StampDocument &doc, const QString &argument,
-                                          const QString &passwordFile, const Clock &clock)
+Status loadExportSettings(StampDocument &doc, const QString &argument, const QString &passwordFile,
+                          const Clock &clock)
 {
     const QString path = QFileInfo(settingsPath(argument)).absoluteFilePath();
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("cannot read the settings file '%1': there is no such file").arg(path);
-    QString problem;
-    PasswordFilePrompt prompt(readPassword(passwordFile, problem));
-    if (!problem.isEmpty())
-        return problem;
+        return Error::failed(QStringLiteral("cannot read the settings file '%1': there is no such file").arg(path));
+    const Result<std::optional<QString>> password = readPassword(passwordFile);
+    if (!password)
+        return password.error();
+    PasswordFilePrompt prompt(*password);
 
     HeadlessUserInteraction ui;
     const MonthNames months;
     SettingsContext context{ui, prompt, clock, months};
-    if (LoadSettingsFile(doc, path, context))
-        return std::nullopt;
+    const Status loaded = LoadSettingsFile(doc, path, context);
+    if (loaded)
+        return {};
     if (prompt.asked()) {
-        return passwordFile.isEmpty()
+        return Error::failed(passwordFile.isEmpty()
                    ? QStringLiteral("'%1' has a password: give it in a file with --password-file").arg(path)
-                   : QStringLiteral("the password in '%1' does not open '%2'").arg(passwordFile, path);
+                   : QStringLiteral("the password in '%1' does not open '%2'").arg(passwordFile, path));
     }
-    return QStringLiteral("cannot read the settings file '%1': %2").arg(path, ui.messages().join(QLatin1Char(' ')));
+    return Error::failed(QStringLiteral("cannot read the settings file '%1': %2").arg(path, oneLine(loaded.error().message)));
 }
 
 } // namespace orvane

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "platform/Result.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace orvane {
 
@@ -14,8 +13,7 @@ class Clock;
 // text for the clock's today. ".ini" is appended to the argument when it does not contain
 // it, as for the window program's command line. A file with a per-file password opens
 // only with the password held in passwordFile (never given on the command line).
-// Nothing on success, else the one-line reason.
-std::optional<QString> loadExportSettings(StampDocument &doc, const QString &argument,
-                                          const QString &passwordFile, const Clock &clock);
+Status loadExportSettings(StampDocument &doc, const QString &argument, const QString &passwordFile,
+                          const Clock &clock);
 
 } // namespace orvane

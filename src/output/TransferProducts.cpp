@@ -1,11 +1,16 @@
 #include "output/TransferProducts.h"
 
+#include "output/OutputFormats.h"
+#include "output/StampPicture.h"
 #include "render/Metafile.h"
+#include "render/RenderPipeline.h"
 
 #include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
+
+#include <map>
 
 namespace orvane {
 
@@ -61,58 +66,56 @@ QMimeData *BitmapClipboardData(const QImage &outputImage)
 
 namespace {
 
-// The metafile's clipboard forms. The EMF bytes are there at once; the SVG and the
-// transparent PNG, the costly ones, are made when a receiving program first asks for them.
+// The recording's clipboard forms, from the format table.
 class MetafileMimeData final : public QMimeData {
 public:
-    MetafileMimeData(const Metafile &metafile, QSize outputSize) : m_metafile(metafile), m_outputSize(outputSize)
+    MetafileMimeData(const PreviewImage &preview, const Metafile &recording, int outputSize)
+        : m_preview(preview), m_recording(recording), m_outputSize(outputSize)
     {
-        const QByteArray emf = metafile.toEmf(outputSize);
-        for (const char *type : kEmfMimeTypes)
-            setData(QString::fromLatin1(type), emf);
     }
 
     QStringList formats() const override
     {
-        return QMimeData::formats() << kSvg << kPng;
+        QStringList types;
+        for (const OutputFormat &format : outputFormats()) {
+            if (format.withMetafileTransfer)
+                types << format.mimeTypes;
+        }
+        return types;
     }
 
     bool hasFormat(const QString &mimeType) const override { return formats().contains(mimeType); }
 
 protected:
-    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    QVariant retrieveData(const QString &mimeType, QMetaType) const override
     {
-        if (mimeType == kSvg) {
-            if (m_svg.isEmpty())
-                m_svg = MetafileToSvg(m_metafile, m_outputSize);
-            return m_svg;
-        }
-        if (mimeType == kPng) {
-            if (m_png.isEmpty()) {
-                QBuffer buffer(&m_png);
-                buffer.open(QIODevice::WriteOnly);
-                MetafileToImage(m_metafile, m_outputSize).save(&buffer, "PNG");
+        for (const OutputFormat &format : outputFormats()) {
+            if (!format.withMetafileTransfer || !format.mimeTypes.contains(mimeType))
+                continue;
+            QByteArray &bytes = m_written[format.name];
+            if (bytes.isEmpty()) {
+                const StampPicture picture(m_preview, m_recording, ClipMode::WMF, m_outputSize);
+                const Result<QByteArray> written = format.write(picture);
+                if (written)
+                    bytes = *written;
             }
-            return m_png;
+            return bytes;
         }
-        return QMimeData::retrieveData(mimeType, type);
+        return {};
     }
 
 private:
-    static inline const QString kSvg = QStringLiteral("image/svg+xml");
-    static inline const QString kPng = QStringLiteral("image/png");
-
-    const Metafile m_metafile;
-    const QSize m_outputSize;
-    mutable QByteArray m_svg;
-    mutable QByteArray m_png;
+    const PreviewImage m_preview;
+    const Metafile m_recording;
+    const int m_outputSize;
+    mutable std::map<QByteArray, QByteArray> m_written;   // by format name
 };
 
 } // namespace
 
-QMimeData *MetafileClipboardData(const Metafile &metafile, QSize outputSize)
+QMimeData *MetafileClipboardData(const PreviewImage &preview, const Metafile &recording, int outputSize)
 {
-    return new MetafileMimeData(metafile, outputSize);
+    return new MetafileMimeData(preview, recording, outputSize);
 }
 
 } // namespace orvane

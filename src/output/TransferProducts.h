@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Clipboard.h" // kEmfMimeTypes
-
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -11,6 +9,7 @@ class QMimeData;
 namespace orvane {
 
 class Metafile;
+struct PreviewImage;
 
 // The preview bitmap stretched onto a white picture of the output size with a plain
 // (nearest-pixel) stretch; only the visible part (visibleSize, from the top-left) is used.
@@ -22,9 +21,10 @@ QImage MetafileToImage(const Metafile &metafile, QSize outputSize);
 QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize);
 
 // Clipboard contents. Bitmap mode: the picture, which the platform offers as PNG, BMP and
-// more. Metafile mode: the EMF (under the EMF types office programs look for), an SVG of
-// the same drawing and a transparent PNG, all at the output size.
+// more. Metafile mode: the recording at the output size in every output format offered
+// with a metafile transfer (EMF under the types office programs look for, SVG, a
+// transparent PNG), each written when a receiving program first asks for it.
 QMimeData *BitmapClipboardData(const QImage &outputImage);
-QMimeData *MetafileClipboardData(const Metafile &metafile, QSize outputSize);
+QMimeData *MetafileClipboardData(const PreviewImage &preview, const Metafile &recording, int outputSize);
 
 } // namespace orvane

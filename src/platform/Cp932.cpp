@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace orvane::cp932 {
 namespace {
@@ -14,20 +13,24 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
+constexpr const char *kConverterName = "windows-31j";
+
+// Null when ICU lacks the converter.
 Converter openConverter()
 {
     UErrorCode status = U_ZERO_ERROR;
-    Converter conv(ucnv_open("windows-31j", &status));
+    Converter conv(ucnv_open(kConverterName, &status));
     if (U_FAILURE(status))
-        throw std::runtime_error("ICU has no windows-31j converter");
+        return nullptr;
     return conv;
 }
 
-// ICU converters are not thread-safe; one per thread.
+// ICU converters are not thread-safe; one per thread. Null without the converter.
 UConverter *converter()
 {
     thread_local Converter conv = openConverter();
-    ucnv_reset(conv.get());
+    if (conv)
+        ucnv_reset(conv.get());
     return conv.get();
 }
 
@@ -36,17 +39,24 @@ UConverter *strictConverter()
 {
     thread_local Converter conv = [] {
         Converter c = openConverter();
-        UErrorCode status = U_ZERO_ERROR;
-        ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-        ucnv_setFallback(c.get(), false);
+        if (c) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+            ucnv_setFallback(c.get(), false);
+        }
         return c;
     }();
-    ucnv_reset(conv.get());
+    if (conv)
+        ucnv_reset(conv.get());
     return conv.get();
 }
 
 QByteArray fromUnicode(UConverter *conv, const QString &text, UErrorCode &status)
 {
+    if (!conv) {
+        status = U_MISSING_RESOURCE_ERROR;
+        return {};
+    }
     QByteArray out(text.size() * 2 + 2, Qt::Uninitialized);
     const auto *src = reinterpret_cast<const UChar *>(text.utf16());
     int32_t written = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()), src,
@@ -65,11 +75,20 @@ QByteArray fromUnicode(UConverter *conv, const QString &text, UErrorCode &status
 
 } // namespace
 
+Status available()
+{
+    if (converter())
+        return {};
+    return Error::unavailable(QStringLiteral("ICU has no %1 converter, so settings files (Shift-JIS) can be neither "
+                                             "read nor written; install the ICU data of your system (libicu)")
+                                  .arg(QLatin1String(kConverterName)));
+}
+
 QByteArray encode(const QString &text)
 {
-    if (text.isEmpty())
-        return {};
     UConverter *conv = converter();
+    if (text.isEmpty() || !conv)
+        return {};
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setSubstChars(conv, "?", 1, &status);
     status = U_ZERO_ERROR;
@@ -90,9 +109,9 @@ std::optional<QByteArray> encodeExact(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return {};
     UConverter *conv = converter();
+    if (bytes.isEmpty() || !conv)
+        return {};
     UErrorCode status = U_ZERO_ERROR;
     std::u16string out(static_cast<size_t>(bytes.size()) + 1, u'\0');
     int32_t written = ucnv_toUChars(conv, reinterpret_cast<UChar *>(out.data()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -7,6 +9,10 @@
 #include <optional>
 
 namespace orvane::cp932 {
+
+// Whether ICU has the Windows-31J converter; the program checks this once at start and
+// does not run without it (then every conversion gives the empty result).
+Status available();
 
 // Windows-31J (the Windows form of Shift-JIS), through ICU. Characters without a CP932
 // form become "?" on encoding; invalid bytes become U+FFFD on decoding.

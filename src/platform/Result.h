@@ -12,18 +12,28 @@ namespace orvane {
 // Exit codes of the command line, one per kind of failure.
 enum class ExitCode : int {
     Success = 0,
-    Failed = 1,        // the work could not be done: a file, a picture, a render
-    WrongArguments = 2 // the command line itself is wrong
+    Failed = 1,          // the work could not be done: a file, a picture, a render
+    WrongArguments = 2,  // the command line itself is wrong
+    Unavailable = 3      // the system lacks what the program needs (a codec)
 };
 
+// How the window shows an Error: through the application's error handler (an unexpected
+// failure), or after a beep in an information or a warning box.
+enum class ErrorBox { ApplicationError, Information, Warning };
+
 // Why an operation on outside input failed: the text the user reads (a message box in the
-// window, one line on stderr on the command line) and the command line's exit code.
+// window, one line on stderr on the command line), the command line's exit code and the
+// window's kind of box.
 struct Error {
     QString message;
     ExitCode exitCode = ExitCode::Failed;
+    ErrorBox box = ErrorBox::ApplicationError;
 
     static Error failed(QString text) { return {std::move(text), ExitCode::Failed}; }
     static Error wrongArguments(QString text) { return {std::move(text), ExitCode::WrongArguments}; }
+    static Error information(QString text) { return {std::move(text), ExitCode::Failed, ErrorBox::Information}; }
+    static Error warning(QString text) { return {std::move(text), ExitCode::Failed, ErrorBox::Warning}; }
+    static Error unavailable(QString text) { return {std::move(text), ExitCode::Unavailable}; }
 };
 
 // A value, or the Error that prevented it. Every operation on outside input (files,

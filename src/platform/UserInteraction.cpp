@@ -10,4 +10,21 @@ QString displayText(const QString &text)
     return shown;
 }
 
+void UserInteraction::showFailure(const Error &error)
+{
+    switch (error.box) {
+    case ErrorBox::ApplicationError:
+        applicationError(error.message);
+        return;
+    case ErrorBox::Information:
+        beep();
+        information(error.message);
+        return;
+    case ErrorBox::Warning:
+        beep();
+        warning(error.message);
+        return;
+    }
+}
+
 } // namespace orvane

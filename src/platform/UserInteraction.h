@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -57,6 +59,9 @@ public:
     // Empty result = cancelled.
     virtual QString chooseOpenFile(const FileDialogSpec &request) = 0;
     virtual QString chooseSaveFile(const FileDialogSpec &request) = 0;
+
+    // Shows a failure in the box its Error asks for (information and warning boxes after a beep).
+    void showFailure(const Error &error);
 };
 
 // "\r\n" and lone "\r" become "\n" for display.

@@ -50,15 +50,14 @@ int hexDigit(QChar c)
 
 // The password bytes of a legacy text: pairs of hex digits from the start, an odd last
 // character dropped, each less the legacy offset.
-QByteArray decodeLegacy(const QString &text)
+Result<QByteArray> decodeLegacy(const QString &text)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
         const int high = hexDigit(text.at(i));
         const int low = hexDigit(text.at(i + 1));
         if (high < 0 || low < 0)
-            throw LegacyPasswordError(QStringLiteral("'$") % text.mid(i, 2) %
-                                      QStringLiteral("' は整数ではありません"));
+            return Error::failed(QStringLiteral("'$") % text.mid(i, 2) % QStringLiteral("' は整数ではありません"));
         bytes.append(static_cast<char>((high * 16 + low - kLegacyOffset) & 0xFF));
     }
     return bytes;
@@ -84,14 +83,17 @@ QString PasswordCodec::protectBytes(const QByteArray &password) const
     return DigestForm{m_workFactor, salt, derive(password, m_workFactor, salt)}.text();
 }
 
-QString PasswordCodec::Adopt(const QString &text) const
+Result<QString> PasswordCodec::Adopt(const QString &text) const
 {
     if (text.isEmpty() || DigestForm::hasSchemeTag(text))
         return text;
     // A legacy text without a password: no decimal digit, or the digits are one zero.
     if (NormalizeDigits(text, 0) == QLatin1String("0"))
-        return {};
-    return protectBytes(decodeLegacy(text));
+        return QString();
+    const Result<QByteArray> password = decodeLegacy(text);
+    if (!password)
+        return password.error();
+    return protectBytes(*password);
 }
 
 bool PasswordCodec::Matches(const QString &stored, const QString &typed)

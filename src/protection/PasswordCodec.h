@@ -5,21 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
-
 namespace orvane {
-
-// A legacy password text with a pair that is not two hexadecimal digits. The message is
-// the integer-conversion error the user sees; it names the pair, never the password.
-class LegacyPasswordError : public std::runtime_error {
-public:
-    explicit LegacyPasswordError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The only holder of password texts. A stored form is empty (no password) or the digest
 // form (DigestForm.h): PBKDF2-HMAC-SHA256 over the password's exact CP932 bytes. A text
@@ -39,8 +25,9 @@ public:
     Result<QString> Protect(const QString &plain) const;
     // A text as read from a file or the per-user store, as it is to be held: empty stays
     // empty, a digest form stays as it is, a legacy text is decoded and re-protected.
-    // Throws LegacyPasswordError for a legacy pair that is not two hexadecimal digits.
-    QString Adopt(const QString &text) const;
+    // A legacy pair that is not two hexadecimal digits fails with the integer-conversion
+    // error the user sees; it names the pair, never the password.
+    Result<QString> Adopt(const QString &text) const;
     static bool IsSet(const QString &stored) { return !stored.isEmpty(); }
     // Whether typed is the stored password: derives with the stored salt and work factor
     // and compares the whole key in constant time. A malformed digest matches nothing.

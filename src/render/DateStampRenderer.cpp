@@ -4,14 +4,11 @@
 #include "platform/UniformRandom.h"
 #include "render/CornerLabels.h"
 #include "render/DrawnRender.h"
-#include "render/FadedInk.h"
 #include "render/RenderContext.h"
-#include "render/RotateBitmap.h"
 #include "render/StampFrame.h"
 #include "render/Tilt.h"
 #include "render/TiltedText.h"
 #include "text/HenkanJ.h"
-
 
 #include <cmath>
 
@@ -212,7 +209,7 @@ void drawDateStampFace(const StampDocument &doc, DrawTarget &target, int theta)
     }
 }
 
-RenderResult RenderDateStamp(RenderContext &context)
+Result<RenderResult> RenderDateStamp(RenderContext &context)
 {
     StampDocument &doc = context.doc;
     DateStampSettings &d = doc.DateStamp;
@@ -234,7 +231,7 @@ RenderResult RenderDateStamp(RenderContext &context)
     bool isInteger = false;
     const int rounding = d.RectRound.text.trimmed().toInt(&isInteger);
     if (!isInteger)
-        throw RenderError(QStringLiteral("'%1' は整数ではありません").arg(d.RectRound.text));
+        return Error::failed(QStringLiteral("'%1' は整数ではありません").arg(d.RectRound.text));
     d.RectRound.accepted = rounding;
 
     d.Line02.setText(trimmed(d.Line02.text()));
@@ -243,27 +240,18 @@ RenderResult RenderDateStamp(RenderContext &context)
 
     const QSize bitmapSize(kPanelWidth - 1, kPanelHeight - 1);
     DrawnRender render(context, StampKind::DateStamp, bitmapSize, QRect(0, 0, kPanelWidth, kPanelHeight));
-    render.drawBackground();
+    if (Status background = render.drawBackground(); !background)
+        return background.error();
     drawDateStampFace(doc, render.both(), theta);
 
-    const bool bitmapMode = g.clipMode == ClipMode::BMP;
-    if (bitmapMode && g.KasureSet && d.common.BackGround.isEmpty())
-        FadedInk(render.bitmap(), d.common.PaperColr, context.random);
-
+    render.fadeInk();
+    // A circle is tilted by turning its characters and lines (theta), a rectangle as a bitmap.
     const int bitmapTilt = TiltAngle(d.common.BmpAngle, g.RndAngle, context.random);
-    if (rectangle && bitmapTilt != 0 && bitmapMode) {
-        context.preview.tilted = true;
-        RotatedPreview turned = RotateBitmap(render.bitmap().image(), d.common.PaperColr, bitmapTilt,
-                                                   RotateForm::Stretching, QSize(kPanelWidth, kPanelHeight));
-        render.bitmap().replaceImage(std::move(turned.bitmap));
-        context.preview.place = turned.place;
-    }
-
-    const QDateTime now = context.clock.now();
-    if (g.DateoutMode)
-        DrawStampNumber(render.bitmap(), render.metafile(), d.common.Dateout, now);
+    const bool turnBitmap = rectangle && bitmapTilt != 0 && g.clipMode == ClipMode::BMP;
+    render.placeInPanel(turnBitmap ? bitmapTilt : 0, RotateForm::Stretching);
+    render.drawStampNumber();
     if (g.TimeoutMode)
-        DrawTransferTime(render.bitmap(), render.metafile(), d.Timeout, g.TimeoutForm, now);
+        DrawTransferTime(render.bitmap(), render.metafile(), d.Timeout, g.TimeoutForm, context.clock.now());
     return context.result();
 }
 

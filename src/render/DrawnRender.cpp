@@ -1,11 +1,14 @@
 #include "render/DrawnRender.h"
 
+#include "platform/Clock.h"
+#include "render/BitmapCanvas.h"
+#include "render/CornerLabels.h"
+#include "render/FadedInk.h"
 #include "render/RenderContext.h"
+#include "render/StampPlacement.h"
 
 #include <QFileInfo>
 #include <QImageReader>
-
-#include "render/BitmapCanvas.h"
 
 namespace orvane {
 namespace {
@@ -31,16 +34,37 @@ DrawnRender::~DrawnRender()
     m_context.metafile = m_recorder.finish();
 }
 
-void DrawnRender::drawBackground()
+Status DrawnRender::drawBackground()
 {
     const QString &file = m_context.doc.common(m_kind).BackGround;
     if (m_context.doc.General.clipMode != ClipMode::BMP || file.isEmpty() || !QFileInfo::exists(file))
-        return;
+        return {};
     QImageReader reader(file);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw RenderError(QStringLiteral("画像ファイルを読み込めません: %1 (%2)").arg(file, reader.errorString()));
+        return Error::failed(QStringLiteral("画像ファイルを読み込めません: %1 (%2)").arg(file, reader.errorString()));
     m_bitmap.stretchImage(QRect(QPoint(0, 0), m_bitmap.size()), picture);
+    return {};
+}
+
+void DrawnRender::fadeInk()
+{
+    const StampDocument &doc = m_context.doc;
+    const CommonStampFields &common = doc.common(m_kind);
+    if (doc.General.clipMode == ClipMode::BMP && doc.General.KasureSet && common.BackGround.isEmpty())
+        FadedInk(m_bitmap, common.PaperColr, m_context.random);
+}
+
+void DrawnRender::placeInPanel(int angle, RotateForm form)
+{
+    m_context.preview.tilted = angle != 0;
+    PlaceStampInPanel(m_context, m_bitmap, m_context.doc.common(m_kind).PaperColr, angle, form);
+}
+
+void DrawnRender::drawStampNumber()
+{
+    if (m_context.doc.General.DateoutMode)
+        DrawStampNumber(m_bitmap, m_recorder, m_context.doc.common(m_kind).Dateout, m_context.clock.now());
 }
 
 } // namespace orvane

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "platform/Result.h"
 #include "render/BitmapCanvas.h"
 #include "render/MetafileRecorder.h"
+#include "render/RotateBitmap.h"
 #include "render/StampDrawing.h"
 
 #include <QRect>
@@ -23,8 +25,16 @@ public:
     DrawnRender &operator=(const DrawnRender &) = delete;
 
     // Stretches the kind's background picture over the bitmap in BMP mode. A missing
-    // file draws nothing; an unreadable one throws RenderError.
-    void drawBackground();
+    // file draws nothing; an unreadable one fails.
+    Status drawBackground();
+
+    // The steps every drawn kind ends with, in this order: faded ink scratched into the
+    // bitmap (bitmap mode, the option on, no background picture); the stamp put into the
+    // preview picture, turned by angle degrees in the given form (0: not turned); the stamp
+    // number in its corner when the option is on.
+    void fadeInk();
+    void placeInPanel(int angle, RotateForm form);
+    void drawStampNumber();
 
     StampDrawing &both() { return m_both; }
     BitmapCanvas &bitmap() { return m_bitmap; }

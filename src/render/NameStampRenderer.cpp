@@ -2,20 +2,17 @@
 
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
-#include "render/CornerLabels.h"
 #include "render/DrawnRender.h"
-#include "render/FadedInk.h"
 #include "render/NameStampLayout.h"
 #include "render/RenderContext.h"
 #include "render/ShapedFont.h"
 #include "render/StampArea.h"
 #include "render/StampFrame.h"
-#include "render/StampPlacement.h"
 #include "render/Tilt.h"
 
 namespace orvane {
 
-RenderResult RenderNameStamp(RenderContext &context)
+Result<RenderResult> RenderNameStamp(RenderContext &context)
 {
     StampDocument &doc = context.doc;
     NameStampSettings &n = doc.NameStamp;
@@ -39,15 +36,20 @@ RenderResult RenderNameStamp(RenderContext &context)
 
     const QRect area = StampArea(n.ElipRatio);
     DrawnRender render(context, StampKind::NameStamp, area.size(), area);
-    render.drawBackground();
+    if (Status background = render.drawBackground(); !background)
+        return background.error();
     StampDrawing &both = render.both();
 
     const Arrangement arrangement = ArrangementFor(n.StampType, g.TateItalic);
-    const LogFont style =
-        DescribedFont(verticalFont ? VerticalFace(n.Line01.fnt) : n.Line01.fnt, size, n.Line01.stl);
-    render.bitmap().setFont(style);
-    both.setFont(CreatableFont(
-        NameFont(style, render.bitmap().textMetrics(), arrangement, size, n.CharRatio, theta * 10)));
+    const Result<LogFont> style = ItemFont(n.Line01, size, verticalFont);
+    if (!style)
+        return style.error();
+    render.bitmap().setFont(*style);
+    const Result<LogFont> font =
+        CreatableFont(NameFont(*style, render.bitmap().textMetrics(), arrangement, size, n.CharRatio, theta * 10));
+    if (!font)
+        return font.error();
+    both.setFont(*font);
     both.setTextColour(n.Line01.col);
     TargetMeasure measure(render.bitmap());
     DrawPlacedText(both,
@@ -60,19 +62,13 @@ RenderResult RenderNameStamp(RenderContext &context)
     both.setPen(lineWidth, n.common.StampColr);
     DrawStampFrame(both, area.size(), lineWidth, n.shape, rounding, g.Name2jusen);
 
-    const bool bitmapMode = g.clipMode == ClipMode::BMP;
-    if (bitmapMode && g.KasureSet && n.common.BackGround.isEmpty())
-        FadedInk(render.bitmap(), n.common.PaperColr, context.random);
-
     // Ellipses keep their scale and lose the turned corners; rectangles shrink to fit.
+    render.fadeInk();
     const int bitmapTilt = TiltAngle(n.common.BmpAngle, g.RndAngle, context.random);
-    const bool turnBitmap = bitmapTilt != 0 && bitmapMode && !trueCircle;
-    context.preview.tilted = turnBitmap;
-    PlaceStampInPanel(context, render.bitmap(), n.common.PaperColr, turnBitmap ? bitmapTilt : 0,
-                      n.shape == StampShape::Rectangle ? RotateForm::Stretching : RotateForm::Cropping);
-
-    if (g.DateoutMode)
-        DrawStampNumber(render.bitmap(), render.metafile(), n.common.Dateout, context.clock.now());
+    const bool turnBitmap = bitmapTilt != 0 && g.clipMode == ClipMode::BMP && !trueCircle;
+    render.placeInPanel(turnBitmap ? bitmapTilt : 0,
+                        n.shape == StampShape::Rectangle ? RotateForm::Stretching : RotateForm::Cropping);
+    render.drawStampNumber();
     return context.result();
 }
 

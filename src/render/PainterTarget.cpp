@@ -55,7 +55,7 @@ const StrokeSprite &strokeSprite(int width, QPoint step, const QColor &colour, Q
         painter.translate(QPointF(sprite.origin) + offset);
         painter.fillPath(strokeOutline(width, step), colour);
         painter.end();
-        it = sprites.insert(key, std::move(sprite));
+        it = sprites.emplace(key, std::move(sprite));
     }
     return *it;
 }

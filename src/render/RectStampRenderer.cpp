@@ -2,9 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
-#include "render/CornerLabels.h"
 #include "render/DrawnRender.h"
-#include "render/FadedInk.h"
 #include "render/FramePolygon.h"
 #include "render/RectFrameChoice.h"
 #include "render/RectStampLayout.h"
@@ -12,7 +10,6 @@
 #include "render/ShapedFont.h"
 #include "render/StampArea.h"
 #include "render/StampFrame.h"
-#include "render/StampPlacement.h"
 #include "render/Tilt.h"
 
 namespace orvane {
@@ -39,7 +36,7 @@ void drawFrame(DrawTarget &target, QSize area, const RectStampSettings &r, const
 
 } // namespace
 
-RenderResult RenderRectStamp(RenderContext &context)
+Result<RenderResult> RenderRectStamp(RenderContext &context)
 {
     StampDocument &doc = context.doc;
     RectStampSettings &r = doc.RectStamp;
@@ -62,16 +59,19 @@ RenderResult RenderRectStamp(RenderContext &context)
 
     const QRect area = StampArea(r.RectRatio);
     DrawnRender render(context, StampKind::RectStamp, area.size(), area);
-    render.drawBackground();
+    if (Status background = render.drawBackground(); !background)
+        return background.error();
     StampDrawing &both = render.both();
 
     const Arrangement arrangement = ArrangementFor(r.StampType, g.TateItalic);
-    LogFont font = DescribedFont(verticalFont ? VerticalFace(r.Memo01.fnt) : r.Memo01.fnt, size, r.Memo01.stl);
-    if (arrangement == Arrangement::Lines) {
-        render.bitmap().setFont(font);
-        font = CreatableFont(RectLinesFont(font, render.bitmap().textMetrics(), writingAngle * 10));
+    Result<LogFont> font = ItemFont(r.Memo01, size, verticalFont);
+    if (font && arrangement == Arrangement::Lines) {
+        render.bitmap().setFont(*font);
+        font = CreatableFont(RectLinesFont(*font, render.bitmap().textMetrics(), writingAngle * 10));
     }
-    both.setFont(font);
+    if (!font)
+        return font.error();
+    both.setFont(*font);
     both.setTextColour(r.Memo01.col);
     TargetMeasure measure(render.bitmap());
     DrawPlacedText(both,
@@ -83,18 +83,12 @@ RenderResult RenderRectStamp(RenderContext &context)
     both.setPen(lineWidth, r.common.StampColr);
     drawFrame(both, area.size(), r, choice, lineWidth, rounding, g.Kaku2jusen);
 
-    const bool bitmapMode = g.clipMode == ClipMode::BMP;
-    if (bitmapMode && g.KasureSet && r.common.BackGround.isEmpty())
-        FadedInk(render.bitmap(), r.common.PaperColr, context.random);
-
+    render.fadeInk();
     context.random.reseedFromClock(context.clock);
     const int tilt = TiltAngle(r.common.BmpAngle, g.RndAngle, context.random);
-    const bool turnBitmap = tilt != 0 && bitmapMode;
-    context.preview.tilted = turnBitmap;
-    PlaceStampInPanel(context, render.bitmap(), r.common.PaperColr, turnBitmap ? tilt : 0, RotateForm::Stretching);
-
-    if (g.DateoutMode)
-        DrawStampNumber(render.bitmap(), render.metafile(), r.common.Dateout, context.clock.now());
+    const bool turnBitmap = tilt != 0 && g.clipMode == ClipMode::BMP;
+    render.placeInPanel(turnBitmap ? tilt : 0, RotateForm::Stretching);
+    render.drawStampNumber();
     return result;
 }
 

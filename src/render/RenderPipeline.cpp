@@ -1,9 +1,7 @@
 #include "render/RenderPipeline.h"
 
-#include "render/DateStampRenderer.h"
-#include "render/NameStampRenderer.h"
-#include "render/RectStampRenderer.h"
 #include "render/RenderContext.h"
+#include "render/StampKinds.h"
 
 namespace orvane {
 
@@ -29,37 +27,24 @@ void RenderPipeline::ClearPreview()
     m_context->clearPreview();
 }
 
-RenderResult RenderPipeline::RenderActiveStamp()
+Result<RenderResult> RenderPipeline::RenderActiveStamp()
 {
     StampDocument &doc = m_context->doc;
     m_context->preview.tilted = false;
     doc.ClipStamp.common.PaperColr = kWhite;
     ClearPreview();
     doc.OutputSizeBox = NumberBox::of(doc.outputSize(doc.activeKind));
-    switch (doc.activeKind) {
-    case StampKind::DateStamp: return RenderDateStamp();
-    case StampKind::NameStamp: return RenderNameStamp();
-    case StampKind::RectStamp: return RenderRectStamp();
-    case StampKind::ClipStamp: break;
-    }
+    return render(doc.activeKind);
+}
+
+Result<RenderResult> RenderPipeline::render(StampKind kind)
+{
+    if (const auto draw = stampKindRow(kind).render)
+        return draw(*m_context);
+    ClearPreview();
     RenderResult result = m_context->result();
     result.backgroundButtonsEnabled = false;
     return result;
-}
-
-RenderResult RenderPipeline::RenderDateStamp()
-{
-    return orvane::RenderDateStamp(*m_context);
-}
-
-RenderResult RenderPipeline::RenderNameStamp()
-{
-    return orvane::RenderNameStamp(*m_context);
-}
-
-RenderResult RenderPipeline::RenderRectStamp()
-{
-    return orvane::RenderRectStamp(*m_context);
 }
 
 } // namespace orvane

@@ -1,16 +1,13 @@
 #pragma once
 
-// Contract between the renderers and the window. The render helper owns the
-// implementation and may extend this header; callers rely on what is declared here.
-
 #include "document/StampDocument.h"
+#include "platform/Result.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace orvane {
 
@@ -19,42 +16,32 @@ class UniformRandom;
 class Metafile;   // render/Metafile.h: the recording that replays at any size and writes EMF
 struct RenderContext;
 
-// An unexpected failure that stops a render ("GetObjectエラー", "NewFont作成エラー", a
-// conversion error, a picture error). What was drawn so far stays; the window shows the
-// message through the application's error handler.
-class RenderError : public std::runtime_error {
-public:
-    explicit RenderError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
-
-// The preview panel Panel1 (257 by 257) and the picture shown in it.
+// The preview panel (257 by 257) and the picture shown in it.
 constexpr int kPanelWidth = 257;
 constexpr int kPanelHeight = 257;
 
 struct PreviewImage {
-    QImage bitmap;                                      // 32-bit, what Image1 shows
-    QRect place{0, 0, kPanelWidth, kPanelHeight};       // Image1's geometry inside Panel1
-    bool tilted = false;                                // the tilted marker (Image1's Tag)
+    QImage bitmap;                                      // 32-bit, the picture shown
+    QRect place{0, 0, kPanelWidth, kPanelHeight};       // the picture's place inside the panel
+    bool tilted = false;                                // the bitmap was turned by the tilt
 };
 
-// Rect tab: Edit14 (rounding) is enabled exactly when the polygon controls (Edit21,
-// UpDown9, UpDown10, UpDown11, Button43) are not.
+// The rect stamp's frame: a rectangle with rounded corners, whose rounding applies, or a
+// polygon, whose diameter and frame shift apply.
 struct RectTabControls {
     bool roundingEnabled = true;
 };
 
 // What a render hands back for the window to apply to its controls.
 struct RenderResult {
-    bool backgroundButtonsEnabled = true;              // Button40, Button41
-    bool dateLowerMultiLine = false;                   // date tab: Memo5 shown, Edit15/Button28 hidden
+    bool backgroundButtonsEnabled = true;              // a background picture applies
+    bool dateLowerMultiLine = false;                   // the date's lower band is written in lines
     std::optional<RectTabControls> rectControls;       // after a rect-stamp render
 };
 
+// Draws the stamps onto the preview: PreviewImage and PreviewMetafile. A failure (a font
+// beyond what a font can have, a value that is not a number, an unreadable background)
+// stops the drawing; what was drawn so far stays.
 class RenderPipeline {
 public:
     RenderPipeline(StampDocument &doc, const Clock &clock, UniformRandom &random);
@@ -65,14 +52,12 @@ public:
 
     // Preview over the whole panel, (panel - 1) square, in the active kind's paper colour.
     void ClearPreview();
-    // Draws the active kind (also sets doc.OutputSizeBox from the kind's stored size for
-    // the current mode). The clip stamp only clears the preview for now.
-    // Throws RenderError.
-    RenderResult RenderActiveStamp();
-    // The drawn renderers, for the editing commands of their own tab. Throw RenderError.
-    RenderResult RenderDateStamp();
-    RenderResult RenderNameStamp();
-    RenderResult RenderRectStamp();
+    // Clears the preview, shows the active kind's stored output size for the current mode
+    // in doc.OutputSizeBox and draws the active kind.
+    Result<RenderResult> RenderActiveStamp();
+    // Draws one kind with its own renderer, as the editing commands of its tab do. A kind
+    // without a renderer gets a cleared preview.
+    Result<RenderResult> render(StampKind kind);
 
 private:
     std::unique_ptr<RenderContext> m_context;

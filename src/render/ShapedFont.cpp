@@ -1,7 +1,5 @@
 #include "render/ShapedFont.h"
 
-#include "render/RenderPipeline.h"
-
 #include <cstdlib>
 
 namespace orvane {
@@ -14,17 +12,17 @@ constexpr int kMaxFontPoints = kMaxFontPixels * 72 / 96;
 
 } // namespace
 
-LogFont DescribedFont(const QString &face, int points, const FontStyle &style)
+Result<LogFont> DescribedFont(const QString &face, int points, const FontStyle &style)
 {
     if (points > kMaxFontPoints)
-        throw RenderError(QStringLiteral("GetObjectエラー"));
+        return Error::failed(QStringLiteral("GetObjectエラー"));
     return logFontFor(face, points, style);
 }
 
-const LogFont &CreatableFont(const LogFont &font)
+Result<LogFont> CreatableFont(const LogFont &font)
 {
     if (std::abs(font.height) > kMaxFontPixels || std::abs(font.width) > kMaxFontPixels)
-        throw RenderError(QStringLiteral("NewFont作成エラー"));
+        return Error::failed(QStringLiteral("NewFont作成エラー"));
     return font;
 }
 
@@ -45,6 +43,11 @@ int CellHeightOrDefault(int cellHeight)
 QString VerticalFace(const QString &face)
 {
     return QLatin1Char('@') + face;
+}
+
+Result<LogFont> ItemFont(const TextLineSpec &item, int points, bool verticalFont)
+{
+    return DescribedFont(verticalFont ? VerticalFace(item.fnt) : item.fnt, points, item.stl);
 }
 
 } // namespace orvane

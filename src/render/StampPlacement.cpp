@@ -16,6 +16,9 @@ void PlaceStampInPanel(RenderContext &context, BitmapCanvas &bitmap, Colour pape
         context.preview.place = turned.place;
         return;
     }
+    // A stamp drawn over the whole panel is in place already.
+    if (bitmap.image().size() == panel - QSize(1, 1))
+        return;
     QImage picture(panel - QSize(1, 1), kBitmapFormat);
     picture.fill(toQColor(paper));
     QPainter painter(&picture);

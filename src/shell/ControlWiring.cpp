@@ -13,7 +13,7 @@ namespace orvane {
 
 bool EditingWiring::hintsOn() const
 {
-    return preferences.read(QStringLiteral("PointDisp")) != QStringLiteral("0");
+    return preferences.isOn(Preference::PointDisp);
 }
 
 namespace wiring {

@@ -16,25 +16,33 @@
 namespace orvane {
 
 DocumentCommands::DocumentCommands(StampDocument &doc, SettingsContext &settings, PreferenceStore &preferences,
-                                   PreviewRenderer &preview)
-    : m_doc(doc), m_settings(settings), m_preferences(preferences), m_preview(preview)
+                                   DocumentHost &host)
+    : m_doc(doc), m_settings(settings), m_preferences(preferences), m_host(host)
 {
 }
 
 void DocumentCommands::resetToDefaults()
 {
-    m_preview.clearPreview();
+    m_host.clearPreview();
     ResetToDefaults(m_doc, m_settings.clock.today());
+}
+
+bool DocumentCommands::load(const QString &path)
+{
+    const Status loaded = LoadSettingsFile(m_doc, path, m_settings);
+    if (!loaded)
+        m_host.showFailure(loaded.error());
+    return loaded.ok();
 }
 
 void DocumentCommands::LoadOrReset(const QString &path)
 {
     m_doc.CurrentFile = path;
-    if (!LoadSettingsFile(m_doc, path, m_settings)) {
+    if (path.isEmpty() || !load(path)) {
         m_doc.CurrentFile.clear();
         resetToDefaults();
     }
-    m_preview.renderActiveStamp();
+    m_host.renderActiveStamp();
 }
 
 void DocumentCommands::Reset()
@@ -42,9 +50,9 @@ void DocumentCommands::Reset()
     if (!AskToSaveChanges())
         return;
     const QString defaults = m_doc.ProgramDir + QStringLiteral("default.ini");
-    if (!QFileInfo::exists(defaults) || !LoadSettingsFile(m_doc, defaults, m_settings))
+    if (!QFileInfo::exists(defaults) || !load(defaults))
         resetToDefaults();
-    m_preview.renderActiveStamp();
+    m_host.renderActiveStamp();
     m_doc.CurrentFile.clear();
     m_doc.statusFileText = statusTextForFile(QString());
     m_doc.DirtyFlag = false;
@@ -78,8 +86,10 @@ bool DocumentCommands::SaveAs()
 
 bool DocumentCommands::saveTo(const QString &path)
 {
-    if (!SaveSettingsFile(m_doc, path, m_settings))
+    if (const Status saved = SaveSettingsFile(m_doc, path, m_settings); !saved) {
+        m_host.showFailure(saved.error());
         return false;
+    }
     m_doc.CurrentFile = path;
     m_doc.statusFileText = statusTextForFile(path);
     m_doc.DirtyFlag = false;
@@ -109,7 +119,7 @@ bool DocumentCommands::ExitQuery()
     if (!AskToSaveChanges())
         return false;
     if (!m_doc.CurrentFile.isEmpty())
-        m_preferences.write(QStringLiteral("ActiveFile"), rememberedFileName(m_doc.CurrentFile));
+        m_preferences.write(Preference::ActiveFile, rememberedFileName(m_doc.CurrentFile));
     return true;
 }
 

@@ -4,18 +4,20 @@
 
 namespace orvane {
 
+struct Error;
 class PreferenceStore;
 struct FileDialogSpec;
 struct SettingsContext;
 struct StampDocument;
 
-// What the file commands need of the window: the preview's surface reset and the redraw
-// of the active stamp kind.
-class PreviewRenderer {
+// What the file commands need of the window: the preview's surface reset, the redraw of
+// the active stamp kind, and the one place where a failure is shown to the user.
+class DocumentHost {
 public:
-    virtual ~PreviewRenderer() = default;
+    virtual ~DocumentHost() = default;
     virtual void clearPreview() = 0;
     virtual void renderActiveStamp() = 0;
+    virtual void showFailure(const Error &error) = 0;
 };
 
 // The file commands of the main window: which settings file is current, loading, saving,
@@ -24,7 +26,7 @@ public:
 class DocumentCommands {
 public:
     DocumentCommands(StampDocument &doc, SettingsContext &settings, PreferenceStore &preferences,
-                     PreviewRenderer &preview);
+                     DocumentHost &host);
 
     // Makes path the current file and loads it; a failed load (no path, missing, refused,
     // password not given) gives the defaults. Then redraws.
@@ -42,6 +44,8 @@ public:
     bool ExitQuery();
 
 private:
+    // Loads or saves, showing a failure; true when done.
+    bool load(const QString &path);
     bool saveTo(const QString &path);
     void resetToDefaults();
     FileDialogSpec dialogSpec(const QString &title) const;
@@ -49,7 +53,7 @@ private:
     StampDocument &m_doc;
     SettingsContext &m_settings;
     PreferenceStore &m_preferences;
-    PreviewRenderer &m_preview;
+    DocumentHost &m_host;
 };
 
 // The name ActiveFile remembers: lower-cased, as file names are shown and compared on a

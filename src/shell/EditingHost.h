@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "shell/DocumentCommands.h"
 
 class QObject;
 
@@ -9,12 +10,12 @@ namespace orvane {
 class PreferenceStore;
 class UserInteraction;
 
-// What the wiring of the editing controls asks of the main window.
-class EditingHost {
+// What the wiring of the editing controls asks of the main window, beyond what the file
+// commands ask.
+class EditingHost : public DocumentHost {
 public:
-    virtual ~EditingHost() = default;
-    // Draws one drawn kind with its own renderer, or the active kind, shows the preview and
-    // refreshes every control; a render failure is shown as an application error.
+    // Draws one kind with its own renderer, or the active kind, shows the preview and
+    // refreshes every control; a render failure is shown through showFailure.
     virtual void redraw(StampKind kind) = 0;
     virtual void redrawActive() = 0;
     // The preview as the last render left it, and every control.
@@ -33,7 +34,7 @@ struct EditingWiring {
     EditingHost &host;
     QObject *context;
 
-    // The one-point hints, "0" in the per-user store being off.
+    // The one-point hints (PointDisp).
     bool hintsOn() const;
 };
 

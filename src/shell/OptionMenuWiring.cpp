@@ -1,4 +1,5 @@
 #include "document/EditingCommands.h"
+#include "render/StampKinds.h"
 #include "shell/MainMenuForm.h"
 #include "shell/TabWiring.h"
 
@@ -16,7 +17,7 @@ void redrawAfterOption(const EditingWiring &w, Redraw redraw)
         w.host.refreshControls();
         break;
     case Redraw::ActiveDrawnTab:
-        if (w.doc.activeKind == StampKind::ClipStamp)
+        if (!stampKindRow(w.doc.activeKind).drawn)
             w.host.refreshControls();
         else
             w.host.redraw(w.doc.activeKind);

@@ -1,6 +1,7 @@
 #include "shell/OrvaneMainForm.h"
 
 #include "platform/ProgramIcon.h"
+#include "render/StampKinds.h"
 #include "shell/FileActionIcons.h"
 #include "shell/FormPlacement.h"
 
@@ -13,6 +14,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <array>
 
 namespace orvane {
 
@@ -118,18 +121,17 @@ void OrvaneMainForm::setupPreview(QWidget *client)
 void OrvaneMainForm::setupTabs(QWidget *client)
 {
     tabs = place<QTabWidget>(client, "PageControl1", 280, 12, 249, 305);
-    const QString titles[] = {QStringLiteral("日付印"), QStringLiteral("ネーム印"), QStringLiteral("角型印"),
-                              QStringLiteral("拡張印")};
-    QWidget *pages[4];
-    for (int i = 0; i < 4; ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        tabs->addTab(pages[i], titles[i]);
+    std::array<QWidget *, kStampKindCount> pages{};
+    for (const StampKindRow &kind : stampKinds()) {
+        QWidget *&page = pages.at(static_cast<std::size_t>(kind.kind));
+        page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(static_cast<int>(kind.kind) + 1));
+        tabs->addTab(page, QString::fromUtf16(kind.title));
     }
-    date.setupUi(pages[0]);
-    name.setupUi(pages[1]);
-    rect.setupUi(pages[2]);
-    clip.setupUi(pages[3]);
+    date.setupUi(pages.at(static_cast<std::size_t>(StampKind::DateStamp)));
+    name.setupUi(pages.at(static_cast<std::size_t>(StampKind::NameStamp)));
+    rect.setupUi(pages.at(static_cast<std::size_t>(StampKind::RectStamp)));
+    clip.setupUi(pages.at(static_cast<std::size_t>(StampKind::ClipStamp)));
 
     caption<QLabel>(client, "Label9", 280, 324, QStringLiteral("出力ｻｲｽﾞ"));
     outputSizeEdit = place<QLineEdit>(client, "Edit11", 336, 320, 37, 20);

@@ -13,12 +13,6 @@ bool lessThan(const QString &version, const char *other)
     return QString::compare(version, QLatin1String(other), Qt::CaseSensitive) < 0;
 }
 
-void writeWhenEmpty(PreferenceStore &preferences, const QString &name, const QString &value)
-{
-    if (preferences.read(name).isEmpty())
-        preferences.write(name, value);
-}
-
 void notice(UserInteraction &ui, const QString &text)
 {
     ui.beep();
@@ -29,11 +23,8 @@ void notice(UserInteraction &ui, const QString &text)
 
 void UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
 {
-    const QString version = preferences.read(QStringLiteral("Version"));
-    if (lessThan(version, "1.3")) {
-        writeWhenEmpty(preferences, QStringLiteral("NengoRyaku"), QStringLiteral("'"));
-        writeWhenEmpty(preferences, QStringLiteral("NengoMoji"), QStringLiteral("H"));
-    }
+    const QString version = preferences.stored(Preference::Version);
+    migratePreferences(preferences, version);
     if (version == QLatin1String("1.2")) {
         notice(ui, QStringLiteral("Orvane Ver1.3より、ﾒﾀﾌｧｲﾙの出力ｻｲｽﾞも変更\r\nできるようになりました。"));
     }
@@ -47,15 +38,14 @@ void UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
         notice(ui, QStringLiteral("日付印の年号設定および縦書きﾌｫﾝﾄの使用／不使用は\r\n"
                                   "各設定ファイルへ保存するようになりました。"));
     }
-    preferences.write(QStringLiteral("Version"), QLatin1String(kProgramVersion));
+    preferences.write(Preference::Version, QLatin1String(kProgramVersion));
 }
 
 void ApplyMonthForm(PreferenceStore &preferences, MonthNames &months)
 {
-    const QString form = preferences.read(QStringLiteral("MonthForm"));
-    if (form.isEmpty())
-        preferences.write(QStringLiteral("MonthForm"), QStringLiteral("Normal"));
-    months.applyForm(form);
+    if (preferences.stored(Preference::MonthForm).isEmpty())
+        preferences.write(Preference::MonthForm, preferenceRow(Preference::MonthForm).whenMissing);
+    months.applyForm(preferences.read(Preference::MonthForm));
 }
 
 } // namespace orvane

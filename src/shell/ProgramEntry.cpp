@@ -1,7 +1,9 @@
 #include "shell/ProgramEntry.h"
 
 #include "output/ExportCommand.h"
+#include "platform/Cp932.h"
 #include "platform/FontResolver.h"
+#include "platform/ui/QtUserInteraction.h"
 #include "shell/WindowProgram.h"
 
 #include <QApplication>
@@ -37,6 +39,10 @@ int runHeadlessExport(int argc, char *argv[], const QStringList &args)
     nameApplication();
     FontResolver::installSubstitutions();
     QTextStream err(stderr);
+    if (const Status codec = cp932::available(); !codec) {
+        err << "orvane: " << codec.error().message << Qt::endl;
+        return static_cast<int>(codec.error().exitCode);
+    }
     return runExport(args, err);
 }
 
@@ -54,7 +60,11 @@ int runProgram(int argc, char *argv[])
     nameApplication();
     FontResolver::installSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-
+    if (const Status codec = cp932::available(); !codec) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(codec.error().message));
+        QtUserInteraction().showFailure(codec.error());
+        return static_cast<int>(codec.error().exitCode);
+    }
     return runWindowProgram(QApplication::arguments().mid(1));
 }
 

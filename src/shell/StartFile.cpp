@@ -18,7 +18,7 @@ QString commandLineFile(const QStringList &arguments)
 
 bool defaultStartOn(const PreferenceStore &preferences)
 {
-    return preferences.read(QStringLiteral("DefaultStart")) != QLatin1String("0");
+    return preferences.isOn(Preference::DefaultStart);
 }
 
 QString chooseStartFile(const QString &commandLineFile, const QString &programDir,
@@ -28,7 +28,7 @@ QString chooseStartFile(const QString &commandLineFile, const QString &programDi
         return QDir::isAbsolutePath(commandLineFile) ? commandLineFile : programDir + commandLineFile;
     if (!defaultStartOn(preferences))
         return {};
-    return preferences.read(QStringLiteral("ActiveFile"));
+    return preferences.read(Preference::ActiveFile);
 }
 
 } // namespace orvane

@@ -11,7 +11,7 @@ class PreferenceStore;
 // when the text does not contain ".ini" (exact case); empty without arguments.
 QString commandLineFile(const QStringList &arguments);
 
-// True unless the per-user value DefaultStart is "0" (a missing value counts as on).
+// Whether the program starts with the file of the last run (DefaultStart).
 bool defaultStartOn(const PreferenceStore &preferences);
 
 // The file the program starts with: the command-line file (an absolute path as it is, any

@@ -1,5 +1,6 @@
 #include "shell/TOrvaneMain.h"
 
+#include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ProgramIcon.h"
 #include "platform/UserInteraction.h"
@@ -32,6 +33,7 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_form(std::make_unique<OrvaneMainForm>()),
       m_ui(services.ui),
       m_preferences(services.preferences),
+      m_doc(services.clock.today()),
       m_pipeline(m_doc, services.clock, services.random),
       m_settings{services.ui, services.filePassword, services.clock, m_months},
       m_commands(m_doc, m_settings, services.preferences, *this),
@@ -54,9 +56,6 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
 
     UpgradePerUserState(m_preferences, m_ui);
     ApplyMonthForm(m_preferences, m_months);
-    show();
-    QCoreApplication::processEvents();
-    m_centreTimer->start();
 
     m_doc.statusFileText = statusTextForFile(m_doc.CurrentFile);
     m_doc.DirtyFlag = false;
@@ -95,6 +94,21 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireOutputFormat(w, f);
     wireTransfer(w, f, m_transfer);
     m_transfer.minimise = [this] { showMinimized(); };
+    disableCommandsWithoutFunction();
+}
+
+void TOrvaneMain::disableCommandsWithoutFunction()
+{
+    const OrvaneMainForm &f = *m_form;
+    const MainMenuForm &m = f.menu;
+    for (QAction *item : {m.saveImageItem, m.viewLogItem, m.startPasswordItem, m.nameLockItem, m.eraItem, m.tiltItem,
+                          m.filePasswordItem, m.startMinimisedItem, m.taskbarIconItem, m.trayIconItem,
+                          m.minimiseAfterTransferItem, m.hintsItem, m.transferPasswordItem, m.manualItem,
+                          m.historyItem, m.versionItem})
+        item->setEnabled(false);
+    for (QPushButton *button : {f.backgroundPictureButton, f.clearBackgroundButton, f.saveImageButton,
+                                f.checkSizeButton, f.clip.importButton, f.clip.clearButton})
+        button->setEnabled(false);
 }
 
 EditingWiring TOrvaneMain::editing()
@@ -117,7 +131,7 @@ void TOrvaneMain::takeProgramIcon()
 
 void TOrvaneMain::centreOnScreen()
 {
-    m_centreTimer->stop();
+    m_centred = true;
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
     move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
@@ -136,6 +150,9 @@ void TOrvaneMain::bringToFront()
 void TOrvaneMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Shown off the screen first, the window moves to the centre once it has its frame.
+    if (!m_centred)
+        m_centreTimer->start();
     clearPreview();
     renderActiveStamp();
     raise();
@@ -168,36 +185,20 @@ void TOrvaneMain::clearPreview()
     showPreview();
 }
 
+void TOrvaneMain::showFailure(const Error &error)
+{
+    m_ui.showFailure(error);
+}
+
 void TOrvaneMain::renderActiveStamp()
 {
-    try {
-        applyRenderResult(m_pipeline.RenderActiveStamp());
-    } catch (const RenderError &error) {
-        m_ui.applicationError(error.message());
-    }
+    applyRenderResult(m_pipeline.RenderActiveStamp());
     showPreview();
 }
 
 void TOrvaneMain::redraw(StampKind kind)
 {
-    try {
-        switch (kind) {
-        case StampKind::DateStamp:
-            applyRenderResult(m_pipeline.RenderDateStamp());
-            break;
-        case StampKind::NameStamp:
-            applyRenderResult(m_pipeline.RenderNameStamp());
-            break;
-        case StampKind::RectStamp:
-            applyRenderResult(m_pipeline.RenderRectStamp());
-            break;
-        case StampKind::ClipStamp:
-            applyRenderResult(m_pipeline.RenderActiveStamp());
-            break;
-        }
-    } catch (const RenderError &error) {
-        m_ui.applicationError(error.message());
-    }
+    applyRenderResult(m_pipeline.render(kind));
     refreshPreview();
 }
 
@@ -223,11 +224,14 @@ void TOrvaneMain::refreshStatus()
     m_form->fileStatus->setText(m_doc.statusFileText);
 }
 
-void TOrvaneMain::applyRenderResult(const RenderResult &result)
+void TOrvaneMain::applyRenderResult(const Result<RenderResult> &rendered)
 {
+    if (!rendered) {
+        showFailure(rendered.error());
+        return;
+    }
+    const RenderResult &result = *rendered;
     OrvaneMainForm &f = *m_form;
-    f.backgroundPictureButton->setEnabled(result.backgroundButtonsEnabled);
-    f.clearBackgroundButton->setEnabled(result.backgroundButtonsEnabled);
     if (m_doc.activeKind == StampKind::DateStamp)
         f.date.layOutLowerBand(result.dateLowerMultiLine);
     if (result.rectControls)
@@ -276,7 +280,7 @@ void TOrvaneMain::changeTab(int index)
 
 void TOrvaneMain::toggleDefaultStart(bool on)
 {
-    m_preferences.write(QStringLiteral("DefaultStart"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    m_preferences.setOn(Preference::DefaultStart, on);
 }
 
 } // namespace orvane

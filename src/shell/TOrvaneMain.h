@@ -21,8 +21,9 @@ namespace orvane {
 struct OrvaneMainForm;
 
 // The main window: shows the one StampDocument in its controls, runs the start-up
-// sequence when it is created and the exit query when it closes.
-class TOrvaneMain : public QMainWindow, private PreviewRenderer, private EditingHost {
+// sequence when it is created (the caller shows it) and the exit query when it closes.
+// Every failure on outside input reaches the user through showFailure.
+class TOrvaneMain : public QMainWindow, private EditingHost {
     Q_OBJECT
 
 public:
@@ -43,13 +44,18 @@ protected:
 
 private:
     void connectControls(const MainWindowServices &services);
+    // Items and buttons that have no command in this program are disabled, so that none
+    // does nothing when chosen.
+    void disableCommandsWithoutFunction();
     void placeOffScreen();
     void takeProgramIcon();
     void centreOnScreen();
 
     void clearPreview() override;
     void renderActiveStamp() override;
-    void applyRenderResult(const RenderResult &result);
+    void showFailure(const Error &error) override;
+    // The render's control states, or its failure shown.
+    void applyRenderResult(const Result<RenderResult> &rendered);
     void showPreview();
     // Every control from the document, after each command.
     void showDocument();
@@ -74,6 +80,7 @@ private:
     DocumentCommands m_commands;
     ClipboardTransfer m_transfer;
     QTimer *m_centreTimer;   // Timer1
+    bool m_centred = false;
 };
 
 } // namespace orvane

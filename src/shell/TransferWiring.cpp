@@ -17,13 +17,9 @@ namespace {
 
 void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer)
 {
-    const TransferOptions options{
-        w.hintsOn(), w.preferences.read(QStringLiteral("IconAfterClip")) == QStringLiteral("1")};
-    try {
-        transfer.TransferToClipboard(false, options);
-    } catch (const RenderError &error) {
-        w.ui.applicationError(error.message());
-    }
+    const TransferOptions options{w.hintsOn(), w.preferences.isOn(Preference::IconAfterClip)};
+    if (const Status done = transfer.TransferToClipboard(false, options); !done)
+        w.host.showFailure(done.error());
     // A tilted transfer redraws the preview first.
     w.host.refreshPreview();
 }

@@ -29,6 +29,7 @@ int runWindowProgram(const QStringList &arguments)
     const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
     TOrvaneMain window({ui, preferences, clock, random, filePassword, clipboard, programDir}, arguments);
     ui.setParent(&window);
+    window.show();
     QObject::connect(&lock, &SingleInstanceLock::activationRequested, &window, &TOrvaneMain::bringToFront);
     return QApplication::exec();
 }

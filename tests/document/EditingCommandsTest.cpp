@@ -11,7 +11,7 @@ namespace {
 
 TEST(FontCommand, WesternFontIsRefusedAndNothingChanges)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     TextLineSpec before = doc.NameStamp.Line01;
     test::ScriptedUserInteraction ui;
     FontChoice western;
@@ -53,7 +53,7 @@ TEST(FontCommand, PresetFromItemAndChosenFontTakesFaceStyleColourAndSize)
 
 TEST(BackgroundColourCommand, MetafileModeQuestionAnsweredNoChangesNothing)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = ClipMode::WMF;
     test::ScriptedUserInteraction ui;
     ui.answerYesNo(false);
@@ -64,7 +64,7 @@ TEST(BackgroundColourCommand, MetafileModeQuestionAnsweredNoChangesNothing)
 
 TEST(BackgroundColourCommand, BothQuestionsThenTheColourBecomesPaperAndBoxColour)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = ClipMode::WMF;
     doc.RectStamp.common.BackGround = QStringLiteral("/tmp/washi.bmp");
     test::ScriptedUserInteraction ui;
@@ -91,7 +91,7 @@ TEST(WritingDirection, MirrorsTheRatioAndBack)
 
 TEST(FadedInk, MetafileModeTellsButStillTurnsOn)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = ClipMode::WMF;
     test::ScriptedUserInteraction ui;
     ToggleFadedInk(doc, ui);
@@ -107,11 +107,11 @@ TEST(OutputFormat, ToggleShowsTwoMessagesToMetafileAndOneToBitmap)
 {
     QTemporaryDir dir;
     QtPreferenceStore prefs(dir.filePath(QStringLiteral("p.ini")));
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     test::ScriptedUserInteraction ui;
     ToggleOutputFormat(doc, true, ui, prefs);
     EXPECT_EQ(doc.General.clipMode, ClipMode::WMF);
-    EXPECT_EQ(prefs.read(QStringLiteral("ClipMode")), QStringLiteral("WMF"));
+    EXPECT_EQ(prefs.stored(Preference::ClipMode), QStringLiteral("WMF"));
     EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("転送ﾓｰﾄﾞをﾒﾀﾌｧｲﾙ形式にしました。"),
                                        QStringLiteral("ﾒﾀﾌｧｲﾙ形式の場合、背景が透明になり\r\n設定した背景色は無効になります。")}));
     EXPECT_TRUE(doc.DirtyFlag);
@@ -119,7 +119,7 @@ TEST(OutputFormat, ToggleShowsTwoMessagesToMetafileAndOneToBitmap)
     ToggleOutputFormat(doc, true, ui, prefs);
     EXPECT_EQ(doc.General.clipMode, ClipMode::BMP);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("転送ﾓｰﾄﾞをﾋﾞｯﾄﾏｯﾌﾟ形式にしました。")});
-    EXPECT_EQ(prefs.read(QStringLiteral("ClipMode")), QStringLiteral("BMP"));
+    EXPECT_EQ(prefs.stored(Preference::ClipMode), QStringLiteral("BMP"));
 
     // Without hints: the metafile command only beeps, and so does the bitmap command.
     ui.clear();

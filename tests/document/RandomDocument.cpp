@@ -101,7 +101,7 @@ void RandomDocument::common(CommonStampFields &c)
 
 StampDocument RandomDocument::next()
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     DateStampSettings &d = doc.DateStamp;
     common(d.common);
     d.Line01.chr = lines(1);

@@ -71,8 +71,15 @@ class SettingsFileTest : public ::testing::Test {
 protected:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    bool load(StampDocument &doc, const QString &file) { return LoadSettingsFile(doc, file, m_context); }
-    bool save(StampDocument &doc, const QString &file) { return SaveSettingsFile(doc, file, m_context); }
+    // A load or a save whose failure is shown as the window shows it.
+    bool load(StampDocument &doc, const QString &file) { return shown(LoadSettingsFile(doc, file, m_context)); }
+    bool save(StampDocument &doc, const QString &file) { return shown(SaveSettingsFile(doc, file, m_context)); }
+    bool shown(const Status &status)
+    {
+        if (!status)
+            m_ui.showFailure(status.error());
+        return status.ok();
+    }
 
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_ui;
@@ -246,7 +253,7 @@ TEST_F(SettingsFileTest, LoadEdgeCases)
         m_prompt.typed = c.typed;
 
         // A document that differs from every fixture, so that an untouched one shows.
-        StampDocument doc;
+        StampDocument doc{QDate(2019, 6, 1)};
         doc.RectStamp.RectRatio = 42;
         doc.CurrentFile = file;
         doc.statusFileText = file;
@@ -273,7 +280,7 @@ TEST_F(SettingsFileTest, LoadEdgeCases)
 
 TEST_F(SettingsFileTest, ResetDocumentIsWrittenInTableOrder)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     doc.DateStamp.Line01.siz.text = QStringLiteral("３６pt");   // committed by the save
     ASSERT_TRUE(save(doc, path(QStringLiteral("reset.ini"))));
     EXPECT_EQ(contents(path(QStringLiteral("reset.ini"))), contents(fixture(QStringLiteral("reset_document.ini"))));
@@ -290,7 +297,7 @@ TEST_F(SettingsFileTest, RandomDocumentsComeBackEqual)
         const QString first = path(QStringLiteral("first%1.ini").arg(i));
         const QString second = path(QStringLiteral("second%1.ini").arg(i));
         ASSERT_TRUE(save(original, first));
-        StampDocument loaded;
+        StampDocument loaded{QDate(2019, 6, 1)};
         m_prompt.typed = random.password();
         ASSERT_TRUE(load(loaded, first)) << i;
         EXPECT_TRUE(loaded.sameSettings(original)) << i;
@@ -304,7 +311,7 @@ TEST_F(SettingsFileTest, SaveKeepsTheLinesItDoesNotWrite)
 {
     const QString file = path(QStringLiteral("foreign.ini"));
     store(file, contents(fixture(QStringLiteral("foreign.ini"))));
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     ASSERT_TRUE(save(doc, file));
 
     const QString saved = cp932::decode(contents(file));
@@ -315,7 +322,7 @@ TEST_F(SettingsFileTest, SaveKeepsTheLinesItDoesNotWrite)
     EXPECT_TRUE(saved.contains(QStringLiteral("\r\n\r\n[Trailing]\r\nx=y\r\n[NameStamp]\r\n")));
     EXPECT_FALSE(saved.contains(QStringLiteral("HidukeDy")));
 
-    StampDocument loaded;
+    StampDocument loaded{QDate(2019, 6, 1)};
     ASSERT_TRUE(load(loaded, file));
     EXPECT_EQ(loaded.DateStamp.HidukeDx, 5);
     EXPECT_TRUE(m_ui.calls().empty());
@@ -323,7 +330,7 @@ TEST_F(SettingsFileTest, SaveKeepsTheLinesItDoesNotWrite)
 
 TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     doc.DateStamp.Line01.chr = QStringList(100, QStringLiteral("部署名"));   // 9 bytes a line
     doc.RectStamp.Memo01.chr = QStringList(100, QStringLiteral("ab"));      // 5 bytes a line
     doc.NameStamp.common.BackGround = QLatin1Char('a') + QString(150, QChar(u'あ'));
@@ -336,7 +343,7 @@ TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
 
     for (const QByteArray &line : contents(file).split('\n'))
         EXPECT_LE(line.size() - line.indexOf('=') - 2, ProfileFile::kMaxValueBytes) << line.constData();
-    StampDocument loaded;
+    StampDocument loaded{QDate(2019, 6, 1)};
     ASSERT_TRUE(load(loaded, file));
     EXPECT_EQ(loaded.DateStamp.Line01.chr, QStringList(28, QStringLiteral("部署名")));
     EXPECT_EQ(loaded.RectStamp.Memo01.chr, QStringList(50, QStringLiteral("ab")));
@@ -348,7 +355,7 @@ TEST_F(SettingsFileTest, LegacyPasswordIsSavedInDigestForm)
     const QString file = path(QStringLiteral("legacy.ini"));
     store(file, overBase(fixture(QStringLiteral("legacy_password.ini"))));
     m_prompt.typed = QStringLiteral("abc");
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     ASSERT_TRUE(load(doc, file));
     ASSERT_TRUE(save(doc, file));
     const QString stored = ProfileFile::read(file).value(QStringLiteral("General"), QStringLiteral("StampPass"));
@@ -381,7 +388,7 @@ private:
 TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
 {
     const QString file = path(QStringLiteral("kept.ini"));
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     ASSERT_TRUE(save(doc, file));
     const QByteArray before = contents(file);
 

@@ -12,7 +12,7 @@ const QDate kToday(1999, 4, 4);
 
 TEST(StampDocument, FreshDocumentHoldsTheResetDefaults)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     ResetToDefaults(doc, kToday);
     const auto &d = doc.DateStamp;
     EXPECT_EQ(d.Line01.chr, QStringList{QStringLiteral("部 署 名")});
@@ -53,7 +53,7 @@ TEST(StampDocument, FreshDocumentHoldsTheResetDefaults)
 
 TEST(StampDocument, DesignedInitialLastAcceptedValues)
 {
-    const StampDocument doc;
+    const StampDocument doc{QDate(2024, 1, 1)};
     EXPECT_EQ(doc.DateStamp.Line01.siz.accepted, 36);
     EXPECT_EQ(doc.DateStamp.Line02.siz.accepted, 36);
     EXPECT_EQ(doc.DateStamp.Line03.siz.accepted, 46);
@@ -83,7 +83,7 @@ TEST(StampDocument, NumberBoxFallsBackToLastAcceptedValue)
 
 TEST(ResetToDefaults, ClearsOptionsButKeepsPasswordOffsetsAndLastAcceptedValues)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = ClipMode::WMF;
     doc.General.Name2jusen = true;
     doc.General.KasureSet = true;
@@ -123,7 +123,7 @@ TEST(ResetToDefaults, ClearsOptionsButKeepsPasswordOffsetsAndLastAcceptedValues)
 
 TEST(MarkDirty, AppendsTheChangeMarkOnlyOnce)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.statusFileText = statusTextForFile(QStringLiteral("/Home/Seal/A.INI"));
     EXPECT_EQ(doc.statusFileText, QStringLiteral("/home/seal/a.ini"));
     MarkDirty(doc);
@@ -138,7 +138,7 @@ TEST(MarkDirty, AppendsTheChangeMarkOnlyOnce)
 
 TEST(StampDocument, OutputSizeFollowsTheMode)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.General.clipMode = ClipMode::WMF;
     doc.setOutputSize(StampKind::NameStamp, 400);
     EXPECT_EQ(doc.outputSize(StampKind::NameStamp), 400);

@@ -34,13 +34,14 @@ TOrvaneMain &MainWindowTest::start(const QStringList &arguments)
 {
     m_window = std::make_unique<TOrvaneMain>(
         MainWindowServices{m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir}, arguments);
+    m_window->show();
+    QCoreApplication::processEvents();
     return *m_window;
 }
 
 QString MainWindowTest::writeSettingsFile(const QString &fileName, const QString &nameText)
 {
-    StampDocument doc;
-    ResetToDefaults(doc, m_clock.today());
+    StampDocument doc{m_clock.today()};
     doc.NameStamp.Line01.chr = QStringList{nameText};
     doc.activeKind = StampKind::NameStamp;
     const MonthNames months;

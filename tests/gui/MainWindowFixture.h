@@ -38,7 +38,8 @@ protected:
     MainWindowTest();
     ~MainWindowTest() override;
 
-    // Creates the window (which runs the start-up) with the command line after the program name.
+    // Creates the window (which runs the start-up) with the command line after the program
+    // name, and shows it.
     TOrvaneMain &start(const QStringList &arguments = {});
 
     // A settings file in the program folder, written by the program's own writer from a

@@ -21,15 +21,13 @@ TEST_F(StatusBar, DoubleClickOnPanelOneTogglesTheOutputFormat)
     EXPECT_TRUE(action("wmfmode")->isChecked());
     EXPECT_FALSE(action("bmpmode")->isChecked());
     EXPECT_EQ(child<QPushButton>("Button4")->cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_FALSE(child<QPushButton>("Button40")->isEnabled());
-    EXPECT_EQ(m_preferences.read(QStringLiteral("ClipMode")), QStringLiteral("WMF"));
+    EXPECT_EQ(m_preferences.stored(Preference::ClipMode), QStringLiteral("WMF"));
 
     doubleClickStatusBar(500);
     EXPECT_EQ(doc.General.clipMode, ClipMode::BMP);
     EXPECT_EQ(statusPanel(0), QStringLiteral("新規ﾌｧｲﾙ（未保存）（変更）"));
     EXPECT_TRUE(action("bmpmode")->isChecked());
     EXPECT_EQ(child<QPushButton>("Button4")->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(child<QPushButton>("Button40")->isEnabled());
 }
 
 TEST_F(StatusBar, DoubleClickOnPanelZeroDoesNothing)

@@ -33,11 +33,9 @@ TEST_F(Transfer, RectStampKeepsItsAspect)
 {
     startOn(StampKind::RectStamp);
     retype("Edit11", QStringLiteral("600"));
-    const QImage image = transferred();
-    const QSize area = child<QLabel>("Image1")->size();
-    ASSERT_GT(area.width(), area.height());
-    EXPECT_EQ(image.width(), 600);
-    EXPECT_EQ(image.height(), static_cast<int>(600.0 / (double(area.width()) / area.height()) + 0.5));
+    // The default rect stamp's picture is 256 by 101: 600 across gives 237 down.
+    EXPECT_EQ(child<QLabel>("Image1")->size(), QSize(256, 101));
+    EXPECT_EQ(transferred().size(), QSize(600, 237));
 }
 
 TEST_F(Transfer, MetafileModeOffersTheMetafileAndItsPicture)
@@ -73,7 +71,7 @@ TEST_F(Transfer, BothClearItemsBeepAndEmptyTheClipboard)
 
 TEST_F(Transfer, MinimisesAfterwardsWhenThatOptionIsOn)
 {
-    m_preferences.write(QStringLiteral("IconAfterClip"), QStringLiteral("1"));
+    m_preferences.setOn(Preference::IconAfterClip, true);
     start();
     click("Button1");
     EXPECT_TRUE(m_window->isMinimized());

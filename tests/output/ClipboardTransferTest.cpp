@@ -1,5 +1,6 @@
 #include "document/StampDocument.h"
 #include "output/ClipboardTransfer.h"
+#include "output/OutputFormats.h"
 #include "output/TransferProducts.h"
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
@@ -29,11 +30,11 @@ protected:
     {
         doc.activeKind = kind;
         doc.General.clipMode = mode;
-        pipeline.RenderActiveStamp();
+        ASSERT_TRUE(pipeline.RenderActiveStamp());
         doc.OutputSizeBox.text = QString::number(size);
     }
 
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock;
     UniformRandom random;
     RenderPipeline pipeline;
@@ -99,9 +100,9 @@ TEST_F(TransferTest, MetafileModeOffersEmfSvgAndTransparentPng)
     ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
     const QMimeData *data = clipboard.data();
     ASSERT_NE(data, nullptr);
-    for (const char *type : kEmfMimeTypes) {
-        const QByteArray emf = data->data(QString::fromLatin1(type));
-        ASSERT_GT(emf.size(), 88) << type;
+    for (const QString &type : outputFormatNamed(u"emf")->mimeTypes) {
+        const QByteArray emf = data->data(type);
+        ASSERT_GT(emf.size(), 88) << type.toStdString();
         EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
     }
     EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));

@@ -63,7 +63,7 @@ struct ExportSettings : ::testing::Test {
 
 TEST_F(ExportSettings, SettingsFileGivesTheDocumentItsKindAndItsMode)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     doc.General.clipMode = ClipMode::WMF;
     doc.DateStamp.Line03.setText(QStringLiteral("山田"));
     saveSeal(doc);
@@ -85,7 +85,7 @@ TEST_F(ExportSettings, SettingsFileGivesTheDocumentItsKindAndItsMode)
 
 TEST_F(ExportSettings, PasswordComesFromAPasswordFile)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2019, 6, 1)};
     doc.General.StampPass = PasswordCodec(1000).Protect(QStringLiteral("s3cret")).value();
     saveSeal(doc);
     storeText(QStringLiteral("right.txt"), "s3cret\r\n");

@@ -24,7 +24,7 @@ TEST(OutputSize, LongerSideTakesTheSizeTheOtherFollowsTheRatio)
 
 TEST(OutputSizeBox, NormalisesStoresPerKindAndModeAndMarksOnlyRealChanges)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.activeKind = StampKind::NameStamp;
     doc.OutputSizeBox.text = QStringLiteral("256");
     OutputSizeBoxEntered(doc);

@@ -6,10 +6,13 @@
 
 #include <QFontInfo>
 #include <QRawFont>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace orvane {
 namespace {
@@ -19,18 +22,74 @@ TEST(PreferenceStore, MissingReadsEmptyAndEachCallReopensTheStore)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prefs.ini"));
     QtPreferenceStore store(path);
-    EXPECT_EQ(store.read(QStringLiteral("ActiveFile")), QString());
-    store.write(QStringLiteral("ActiveFile"), QStringLiteral("c:/seal/部署.ini"));
+    EXPECT_EQ(store.read(Preference::ActiveFile), QString());
+    store.write(Preference::ActiveFile, QStringLiteral("c:/seal/部署.ini"));
     // A second store on the same file sees the value: nothing is cached.
     QtPreferenceStore other(path);
-    EXPECT_EQ(other.read(QStringLiteral("ActiveFile")), QStringLiteral("c:/seal/部署.ini"));
+    EXPECT_EQ(other.read(Preference::ActiveFile), QStringLiteral("c:/seal/部署.ini"));
+}
+
+// Every row of the table: nothing stored reads as its missing value, and what is written
+// reads back under the row's name.
+TEST(PreferenceTable, EveryRowReadsItsMissingValueAndWhatWasWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+    QtPreferenceStore store(path);
+    QStringList names;
+    for (const PreferenceRow &row : preferenceTable()) {
+        names << QString::fromLatin1(row.name);
+        EXPECT_EQ(store.stored(row.key), QString()) << row.name;
+        EXPECT_EQ(store.read(row.key), row.whenMissing) << row.name;
+        if (row.type == PreferenceType::Text) {
+            const QString text = row.allowed.isEmpty() ? QStringLiteral("値") : row.allowed.constLast();
+            store.write(row.key, text);
+            EXPECT_EQ(store.read(row.key), text) << row.name;
+        } else {
+            store.setOn(row.key, false);
+            EXPECT_FALSE(store.isOn(row.key)) << row.name;
+            store.setOn(row.key, true);
+            EXPECT_TRUE(store.isOn(row.key)) << row.name;
+        }
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QString::fromLatin1(row.name)).toString(),
+                  store.stored(row.key))
+            << row.name;
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST(PreferenceTable, TextsReadAsTheirRowsSay)
+{
+    const struct {
+        Preference key;
+        const char *stored;
+        const char *read;
+        std::optional<bool> on;
+    } cases[] = {
+        {Preference::DefaultStart, "0", "0", false},       {Preference::DefaultStart, "", "1", true},
+        {Preference::DefaultStart, "yes", "yes", true},    {Preference::PointDisp, "0", "0", false},
+        {Preference::IconAfterClip, "1", "1", true},       {Preference::IconAfterClip, "", "0", false},
+        {Preference::IconAfterClip, "on", "on", false},    {Preference::MonthForm, "", "Normal", std::nullopt},
+        {Preference::MonthForm, "UPPER", "UPPER", std::nullopt}, {Preference::ClipMode, "WMF", "WMF", std::nullopt},
+        {Preference::ClipMode, "PNG", "", std::nullopt},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+    const QtPreferenceStore store(path);
+    for (const auto &c : cases) {
+        QSettings(path, QSettings::IniFormat).setValue(QString::fromLatin1(preferenceRow(c.key).name),
+                                                       QString::fromUtf8(c.stored));
+        EXPECT_EQ(store.read(c.key), QString::fromUtf8(c.read)) << c.stored;
+        if (c.on)
+            EXPECT_EQ(store.isOn(c.key), *c.on) << c.stored;
+    }
 }
 
 TEST(PreferenceStore, DefaultStoreIsTheQuillmoorOrvaneKeyUnderTheTestHome)
 {
     QtPreferenceStore store;
-    store.write(QStringLiteral("Version"), QStringLiteral("2.7"));
-    EXPECT_EQ(store.read(QStringLiteral("Version")), QStringLiteral("2.7"));
+    store.write(Preference::Version, QStringLiteral("2.7"));
+    EXPECT_EQ(store.read(Preference::Version), QStringLiteral("2.7"));
     EXPECT_TRUE(qEnvironmentVariable("XDG_CONFIG_HOME").contains(QLatin1String("/tmp")) ||
                 qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::tempPath()));
 }

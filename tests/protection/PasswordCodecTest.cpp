@@ -84,8 +84,8 @@ TEST(PasswordCodec, MalformedDigestsAreHeldSetAndMatchNothing)
         QStringLiteral("$pbkdf2-sha256$-5$") + parts[3] + QLatin1Char('$') + parts[4],
     };
     for (const QString &stored : malformed) {
-        EXPECT_TRUE(PasswordCodec::IsSet(kCodec.Adopt(stored)));
-        EXPECT_EQ(kCodec.Adopt(stored), stored);
+        EXPECT_TRUE(PasswordCodec::IsSet(*kCodec.Adopt(stored)));
+        EXPECT_EQ(*kCodec.Adopt(stored), stored);
         EXPECT_FALSE(PasswordCodec::Matches(stored, QStringLiteral("pw"))) << stored.toStdString();
     }
 }
@@ -93,8 +93,8 @@ TEST(PasswordCodec, MalformedDigestsAreHeldSetAndMatchNothing)
 TEST(PasswordCodec, DigestFormSurvivesAdopt)
 {
     const QString stored = kCodec.Protect(QStringLiteral("pw")).value();
-    EXPECT_EQ(kCodec.Adopt(stored), stored);
-    EXPECT_EQ(kCodec.Adopt(QString()), QString());
+    EXPECT_EQ(*kCodec.Adopt(stored), stored);
+    EXPECT_EQ(*kCodec.Adopt(QString()), QString());
 }
 
 struct LegacyCase {
@@ -117,14 +117,16 @@ TEST(PasswordCodec, LegacyTextsAreDecodedAndReprotected)
         {"B8", "\xef\xbd\xb1"},    // the half-width katakana A, CP932 byte 0xB1
     };
     for (const LegacyCase &c : cases) {
-        const QString adopted = kCodec.Adopt(QString::fromLatin1(c.text));
+        const Result<QString> result = kCodec.Adopt(QString::fromLatin1(c.text));
+        ASSERT_TRUE(result) << c.text;
+        const QString &adopted = *result;
         if (!c.password) {
             EXPECT_EQ(adopted, QString()) << c.text;
             continue;
         }
         EXPECT_TRUE(adopted.startsWith(QStringLiteral("$pbkdf2-sha256$1000$"))) << c.text;
         EXPECT_TRUE(PasswordCodec::Matches(adopted, QString::fromUtf8(c.password))) << c.text;
-        EXPECT_EQ(kCodec.Adopt(adopted), adopted);
+        EXPECT_EQ(*kCodec.Adopt(adopted), adopted);
     }
 }
 
@@ -133,12 +135,9 @@ TEST(PasswordCodec, LegacyPairThatIsNotHexIsAConversionError)
     for (const auto &[text, message] :
          {std::pair{"686G6A", "'$6G' は整数ではありません"}, std::pair{"6 8", "'$6 ' は整数ではありません"},
           std::pair{"1１", "'$1１' は整数ではありません"}}) {
-        try {
-            kCodec.Adopt(QString::fromUtf8(text));
-            ADD_FAILURE() << text;
-        } catch (const LegacyPasswordError &error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(message));
-        }
+        const Result<QString> adopted = kCodec.Adopt(QString::fromUtf8(text));
+        ASSERT_FALSE(adopted) << text;
+        EXPECT_EQ(adopted.error().message, QString::fromUtf8(message));
     }
 }
 

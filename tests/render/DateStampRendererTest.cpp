@@ -52,7 +52,7 @@ private:
 // The document of the worked example: circle, w = 4, p = 0, no spacing, one upper line.
 StampDocument workedExample()
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.DateStamp.LineWidth = NumberBox::of(4);
     doc.DateStamp.DateAdjst = 0;
     doc.DateStamp.Line01.chr = {QStringLiteral("部 署 名")};
@@ -164,7 +164,8 @@ TEST(DateStampFace, UpperBlockCountsEveryLineButDrawsFive)
     doc.DateStamp.Line01.chr = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                 QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六")};
     doc.DateStamp.common.Gyoukan = 2;
-    // A = 6 * 48 ... no: five heights of 48 and five gaps of 2; T = 85 - 250 + 6.
+    // The block counts the five drawn lines and the gaps after all but the last of the six:
+    // A = 5 * 48 + 5 * 2 = 250, T = 85 - 250 + 6.
     EXPECT_EQ(topsOf(face(doc, 0), -48), (std::vector<int>{-159, -109, -59, -9, 41}));
 }
 
@@ -223,7 +224,7 @@ TEST(DateStampFace, MultiLineLowerBandReplacesNameAndSmallText)
 }
 
 struct DateRender : ::testing::Test {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
     UniformRandom random;
     RenderContext context{doc, clock, random};
@@ -231,17 +232,14 @@ struct DateRender : ::testing::Test {
 
 TEST_F(DateRender, CornerRoundingThatIsNotAnIntegerStopsBeforeDrawing)
 {
-    RenderDateStamp(context);
+    ASSERT_TRUE(RenderDateStamp(context));
     const QImage before = context.preview.bitmap;
     const size_t records = context.metafile.records().size();
     doc.DateStamp.RectRound.text = QStringLiteral("1a");
     doc.DateStamp.LineWidth.text = QStringLiteral("9");
-    try {
-        RenderDateStamp(context);
-        ADD_FAILURE() << "no error";
-    } catch (const RenderError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'1a' は整数ではありません"));
-    }
+    const Result<RenderResult> stopped = RenderDateStamp(context);
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().message, QStringLiteral("'1a' は整数ではありません"));
     EXPECT_EQ(context.preview.bitmap, before);
     EXPECT_EQ(context.metafile.records().size(), records);
     EXPECT_EQ(doc.DateStamp.LineWidth.accepted, 9);
@@ -251,7 +249,7 @@ TEST_F(DateRender, SizeBoxesFallBackToTheirLastAcceptedValues)
 {
     doc.DateStamp.Line01.siz.text = QStringLiteral("abc");
     doc.DateStamp.Line04.siz = {QStringLiteral("２０"), 46};
-    RenderDateStamp(context);
+    ASSERT_TRUE(RenderDateStamp(context));
     EXPECT_EQ(doc.DateStamp.Line01.siz.text, QStringLiteral("36"));
     EXPECT_EQ(doc.DateStamp.Line01.siz.accepted, 36);
     EXPECT_EQ(doc.DateStamp.Line04.siz.text, QStringLiteral("20"));
@@ -263,7 +261,7 @@ TEST_F(DateRender, TextsAreTrimmedAndWrittenBack)
     doc.DateStamp.Line02.setText(QStringLiteral("  '24.01.01\t"));
     doc.DateStamp.Line03.setText(QStringLiteral(" 氏名 "));
     doc.DateStamp.Line04.setText(QStringLiteral("\r\n"));
-    RenderDateStamp(context);
+    ASSERT_TRUE(RenderDateStamp(context));
     EXPECT_EQ(doc.DateStamp.Line02.text(), QStringLiteral("'24.01.01"));
     EXPECT_EQ(doc.DateStamp.Line03.text(), QStringLiteral("氏名"));
     EXPECT_EQ(doc.DateStamp.Line04.text(), QString());
@@ -291,13 +289,7 @@ TEST_F(DateRender, BackgroundPictures)
     for (const auto &c : cases) {
         doc.DateStamp.common.BackGround = c.file;
         doc.General.clipMode = c.mode;
-        bool failed = false;
-        try {
-            RenderDateStamp(context);
-        } catch (const RenderError &) {
-            failed = true;
-        }
-        EXPECT_EQ(failed, c.fails) << c.file.toStdString();
+        EXPECT_EQ(!RenderDateStamp(context), c.fails) << c.file.toStdString();
         EXPECT_EQ(context.preview.bitmap.pixel(0, 0), c.corner) << c.file.toStdString();
         // The metafile gets neither fill nor background.
         EXPECT_TRUE(recordsOf<record::Image>(context.metafile).empty());
@@ -314,7 +306,7 @@ TEST_F(DateRender, RectangleIsTurnedAsABitmapOnlyInBitmapMode)
     };
     for (const auto &c : cases) {
         doc.General.clipMode = c.mode;
-        RenderDateStamp(context);
+        ASSERT_TRUE(RenderDateStamp(context));
         EXPECT_EQ(context.preview.tilted, c.tilted);
         EXPECT_EQ(context.preview.place, c.place);
         // The texts are never turned on a rectangle.
@@ -326,7 +318,7 @@ TEST_F(DateRender, RectangleIsTurnedAsABitmapOnlyInBitmapMode)
 TEST_F(DateRender, CircleIsTurnedByItsTextsOnBothTargets)
 {
     doc.DateStamp.common.BmpAngle = 12;
-    RenderDateStamp(context);
+    ASSERT_TRUE(RenderDateStamp(context));
     EXPECT_FALSE(context.preview.tilted);
     // Only the fonts text is drawn in reach the metafile: all of them tilted.
     const auto fonts = recordsOf<record::Font>(context.metafile);
@@ -338,7 +330,7 @@ TEST_F(DateRender, CircleIsTurnedByItsTextsOnBothTargets)
 TEST_F(DateRender, FadedInkOnlyInBitmapModeWithoutBackground)
 {
     const auto paperPixels = [&] {
-        RenderDateStamp(context);
+        EXPECT_TRUE(RenderDateStamp(context));
         int count = 0;
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
@@ -359,7 +351,7 @@ TEST_F(DateRender, LabelsOnBothTargets)
     doc.General.TimeoutMode = true;
     doc.DateStamp.common.Dateout = LabelSpec{-10, -5, 8, kBlack, QString()};
     doc.DateStamp.Timeout = LabelSpec{0, 3, 9, kBlack, QStringLiteral("ＭＳ ゴシック")};
-    RenderDateStamp(context);
+    ASSERT_TRUE(RenderDateStamp(context));
     const auto texts = recordsOf<record::Text>(context.metafile);
     ASSERT_GE(texts.size(), 2u);
     const auto &number = texts.at(texts.size() - 2);

@@ -27,9 +27,13 @@ class NameStampTest : public ::testing::Test {
 protected:
     NameStampTest() { doc.activeKind = StampKind::NameStamp; }
 
-    const Metafile &render() { pipeline.RenderNameStamp(); return pipeline.previewMetafile(); }
+    const Metafile &render()
+    {
+        EXPECT_TRUE(pipeline.render(StampKind::NameStamp));
+        return pipeline.previewMetafile();
+    }
 
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
     UniformRandom random;
     RenderPipeline pipeline{doc, clock, random};
@@ -205,12 +209,9 @@ TEST_F(NameStampTest, NothingIsDrawnWhileLoading)
 TEST_F(NameStampTest, AFontBeyondAnySizeStopsTheDrawingAndTheFrameSoFarStays)
 {
     doc.NameStamp.Line01.siz = NumberBox::of(99999);
-    try {
-        pipeline.RenderNameStamp();
-        FAIL() << "no error";
-    } catch (const RenderError &error) {
-        EXPECT_EQ(error.message(), u"GetObjectエラー"_qs);
-    }
+    const Result<RenderResult> stopped = pipeline.render(StampKind::NameStamp);
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().message, u"GetObjectエラー"_qs);
     EXPECT_EQ(pipeline.previewMetafile().size(), QSize(255, 255));
     EXPECT_TRUE(recordsOf<record::Text>(pipeline.previewMetafile()).empty());
     doc.NameStamp.Line01.siz = NumberBox::of(84);

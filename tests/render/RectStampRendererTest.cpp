@@ -28,11 +28,14 @@ protected:
 
     const Metafile &render()
     {
-        result = pipeline.RenderRectStamp();
+        const Result<RenderResult> drawn = pipeline.render(StampKind::RectStamp);
+        EXPECT_TRUE(drawn);
+        if (drawn)
+            result = *drawn;
         return pipeline.previewMetafile();
     }
 
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
     UniformRandom random;
     RenderPipeline pipeline{doc, clock, random};

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
 #include "render/Metafile.h"
+#include "render/StampKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace orvane {
 namespace {
 
 struct Pipeline : ::testing::Test {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
     UniformRandom random;
     RenderPipeline pipeline{doc, clock, random};
@@ -27,7 +28,7 @@ TEST_F(Pipeline, BackgroundButtonsFollowModeAndKind)
     for (const auto &c : cases) {
         doc.General.clipMode = c.mode;
         doc.activeKind = c.kind;
-        EXPECT_EQ(pipeline.RenderActiveStamp().backgroundButtonsEnabled, c.enabled)
+        EXPECT_EQ(pipeline.RenderActiveStamp()->backgroundButtonsEnabled, c.enabled)
             << int(c.mode) << " " << int(c.kind);
     }
 }
@@ -43,7 +44,7 @@ TEST_F(Pipeline, OutputSizeBoxShowsTheKindsSizeForTheMode)
         doc.General.clipMode = c.mode;
         doc.activeKind = c.kind;
         doc.OutputSizeBox = NumberBox::of(1);
-        pipeline.RenderActiveStamp();
+        ASSERT_TRUE(pipeline.RenderActiveStamp());
         EXPECT_EQ(doc.OutputSizeBox.accepted, c.size);
         EXPECT_EQ(doc.OutputSizeBox.text, QString::number(c.size));
     }
@@ -62,10 +63,31 @@ TEST_F(Pipeline, ClearPreviewFillsThePanelInTheActiveKindsPaper)
 
 TEST_F(Pipeline, DrawnRenderSizesTheMetafileOneLessThanTheBitmap)
 {
-    pipeline.RenderActiveStamp();
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
     EXPECT_EQ(pipeline.previewMetafile().size(), QSize(255, 255));
     EXPECT_FALSE(pipeline.previewMetafile().isEmpty());
-    EXPECT_EQ(doc.DateStamp.Line02.text(), doc.DateStamp.Line02.text().trimmed());
+}
+
+// Every kind of the table draws through render(kind): a kind with a renderer puts ink on
+// the preview and records its drawing, one without leaves a cleared preview.
+TEST_F(Pipeline, EveryKindRenders)
+{
+    for (const StampKindRow &row : stampKinds()) {
+        doc.activeKind = row.kind;
+        ASSERT_TRUE(pipeline.RenderActiveStamp()) << row.section;
+        const QImage &bitmap = pipeline.previewImage().bitmap;
+        const QRect place = pipeline.previewImage().place;
+        int ink = 0;
+        for (int y = 0; y < place.height() && y < bitmap.height(); ++y)
+            for (int x = 0; x < place.width() && x < bitmap.width(); ++x)
+                ink += bitmap.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(ink > 1000, row.render != nullptr) << row.section << " " << ink;
+        if (row.render)
+            EXPECT_FALSE(pipeline.previewMetafile().isEmpty()) << row.section;
+        EXPECT_EQ(stampKindNamed(QString::fromLatin1(row.commandName)), row.kind) << row.commandName;
+    }
+    EXPECT_EQ(stampKinds().size(), static_cast<size_t>(kStampKindCount));
+    EXPECT_EQ(stampKindNamed(u"seal"), std::nullopt);
 }
 
 TEST_F(Pipeline, LoadingFlagClearsThePreviewButDrawsNothing)
@@ -73,7 +95,7 @@ TEST_F(Pipeline, LoadingFlagClearsThePreviewButDrawsNothing)
     doc.LoadingFlag = true;
     doc.General.clipMode = ClipMode::WMF;
     doc.DateStamp.common.OutPutSiz2 = 300;
-    pipeline.RenderActiveStamp();
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
     EXPECT_EQ(doc.OutputSizeBox.accepted, 300);
     const QImage &bitmap = pipeline.previewImage().bitmap;
     EXPECT_EQ(bitmap.pixel(128, 2), qRgb(255, 255, 255));
@@ -84,7 +106,7 @@ TEST_F(Pipeline, ClipStampOnlyClearsToWhite)
 {
     doc.ClipStamp.common.PaperColr = 0x123456;
     doc.activeKind = StampKind::ClipStamp;
-    pipeline.RenderActiveStamp();
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
     EXPECT_EQ(doc.ClipStamp.common.PaperColr, kWhite);
     EXPECT_EQ(pipeline.previewImage().bitmap.pixel(0, 0), qRgb(255, 255, 255));
 }

@@ -179,18 +179,17 @@ TEST(RectLinesFontTest, SmallCellsFallBackToTheDefaultHeight)
 
 TEST(FontLimitsTest, FontsBeyondAnySizeCannotBeReadOrCreated)
 {
-    EXPECT_EQ(DescribedFont(u"ＭＳ 明朝"_qs, 12288, {}).height, -16384);
-    EXPECT_THROW(DescribedFont(u"ＭＳ 明朝"_qs, 12289, {}), RenderError);
+    EXPECT_EQ(DescribedFont(u"ＭＳ 明朝"_qs, 12288, {})->height, -16384);
+    const Result<LogFont> tooTall = DescribedFont(u"ＭＳ 明朝"_qs, 12289, {});
+    ASSERT_FALSE(tooTall);
+    EXPECT_EQ(tooTall.error().message, u"GetObjectエラー"_qs);
     LogFont wide;
     wide.width = 16384;
-    EXPECT_EQ(CreatableFont(wide).width, 16384);
+    EXPECT_EQ(CreatableFont(wide)->width, 16384);
     wide.width = 16385;
-    try {
-        CreatableFont(wide);
-        FAIL() << "created";
-    } catch (const RenderError &error) {
-        EXPECT_EQ(error.message(), u"NewFont作成エラー"_qs);
-    }
+    const Result<LogFont> tooWide = CreatableFont(wide);
+    ASSERT_FALSE(tooWide);
+    EXPECT_EQ(tooWide.error().message, u"NewFont作成エラー"_qs);
 }
 
 } // namespace

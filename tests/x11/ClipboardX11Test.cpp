@@ -41,12 +41,12 @@ protected:
     {
         doc.General.clipMode = mode;
         doc.activeKind = StampKind::RectStamp;
-        pipeline.RenderActiveStamp();
+        ASSERT_TRUE(pipeline.RenderActiveStamp());
         doc.OutputSizeBox.text = QString::number(size);
         ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
     }
 
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     FixedClock clock;
     UniformRandom random;
     RenderPipeline pipeline;

@@ -3,8 +3,7 @@
 #include "platform/UserInteraction.h"
 
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 namespace orvane {
 

@@ -23,7 +23,7 @@ TEST(TiltSettings, TypedFieldKeepsAnIntegerWithinItsRange)
 
 TEST(TiltSettings, AcceptMarksTheDocumentChangedOnlyWhenAValueDiffers)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 1, 1)};
     doc.RectStamp.common.BmpAngle = 500;
     doc.General.RndAngle = 4;
     const TiltSettings before = tiltSettingsOf(doc);

@@ -80,8 +80,9 @@ TEST(PreferenceTable, TextsReadAsTheirRowsSay)
         QSettings(path, QSettings::IniFormat).setValue(QString::fromLatin1(preferenceRow(c.key).name),
                                                        QString::fromUtf8(c.stored));
         EXPECT_EQ(store.read(c.key), QString::fromUtf8(c.read)) << c.stored;
-        if (c.on)
+        if (c.on) {
             EXPECT_EQ(store.isOn(c.key), *c.on) << c.stored;
+        }
     }
 }
 

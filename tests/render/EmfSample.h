@@ -35,8 +35,9 @@ public:
     EmfSample &add(char *record)
     {
         EXPECT_NE(record, nullptr);
-        if (record)
+        if (record) {
             EXPECT_EQ(emf_append(reinterpret_cast<U_ENHMETARECORD *>(record), m_track, 1), 0);
+        }
         return *this;
     }
     EMFHANDLES *handles() { return m_handles; }

@@ -15,14 +15,14 @@ namespace {
 
 Metafile recorded(StampKind kind, int tilt)
 {
-    StampDocument doc;
+    StampDocument doc{QDate(2024, 4, 1)};
     doc.General.clipMode = ClipMode::WMF;
     doc.activeKind = kind;
     doc.common(kind).BmpAngle = tilt;
     const FixedClock clock(QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
     UniformRandom random;
     RenderPipeline pipeline(doc, clock, random);
-    pipeline.RenderActiveStamp();
+    EXPECT_TRUE(pipeline.RenderActiveStamp());
     return pipeline.previewMetafile();
 }
 

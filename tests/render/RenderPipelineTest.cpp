@@ -82,8 +82,9 @@ TEST_F(Pipeline, EveryKindRenders)
             for (int x = 0; x < place.width() && x < bitmap.width(); ++x)
                 ink += bitmap.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_EQ(ink > 1000, row.render != nullptr) << row.section << " " << ink;
-        if (row.render)
+        if (row.render) {
             EXPECT_FALSE(pipeline.previewMetafile().isEmpty()) << row.section;
+        }
         EXPECT_EQ(stampKindNamed(QString::fromLatin1(row.commandName)), row.kind) << row.commandName;
     }
     EXPECT_EQ(stampKinds().size(), static_cast<size_t>(kStampKindCount));

@@ -1,10 +1,13 @@
 #include "platform/Cp932.h"
+#include "shell/HelpTexts.h"
 #include "shell/Tdisptext.h"
 #include "shell/Tverform.h"
 #include "support/Child.h"
 #include "support/ScriptedUserInteraction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -146,6 +149,19 @@ TEST(ViewerLines, AFileMissingUnreadableOrTooLong)
     ASSERT_EQ(head.size(), 2);
     EXPECT_EQ(head.at(0), QStringLiteral("見出し"));
     EXPECT_EQ(head.at(1), QStringLiteral("（ファイルが大きいため、一部を省略して表示しています。）"));
+}
+
+TEST(HelpTexts, BesideTheProgramElseWhereTheInstallationPutsThem)
+{
+    QTemporaryDir prefix;
+    const QString programDir = prefix.filePath(QStringLiteral("bin/"));
+    const QString installed = prefix.filePath(QStringLiteral("share/orvane/Orvane.his"));
+    ASSERT_TRUE(QDir().mkpath(programDir) && QDir().mkpath(QFileInfo(installed).path()));
+    EXPECT_EQ(helpTextPath(programDir, QStringLiteral("Orvane.his")), programDir + QStringLiteral("Orvane.his"));
+    QFile(installed).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpTextPath(programDir, QStringLiteral("Orvane.his")), installed);
+    QFile(programDir + QStringLiteral("Orvane.his")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpTextPath(programDir, QStringLiteral("Orvane.his")), programDir + QStringLiteral("Orvane.his"));
 }
 
 TEST(VersionBox, ShowsTheVersionOfTheBuildAndTheLicence)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// The manual ("Orvane.txt") or the history ("Orvane.his") for the viewer: beside the
+// program when it is there (a build folder, a portable copy), else where the installation
+// put it. When neither exists, the path beside the program, which the viewer names as
+// not found.
+QString helpTextPath(const QString &programDir, const QString &fileName);
+
+} // namespace orvane

@@ -2,9 +2,13 @@
 
 #include "document/StampDocument.h"
 #include "output/OutputSize.h"
+#include "output/TransferHost.h"
 #include "output/TransferProducts.h"
+#include "output/TransferThumbnail.h"
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/UserInteraction.h"
+#include "protection/PasswordCodec.h"
 #include "render/RenderPipeline.h"
 #include "text/HenkanJ.h"
 
@@ -19,17 +23,29 @@ const QString kSmallBitmapHint = QStringLiteral(
     "ｲﾝｸを黒以外にしたときは、プリンタの設定\r\nはＤＴＰ等にしないときれいに出ません。");
 const QString kTooLarge = QStringLiteral(
     "出力ｻｲｽﾞ %1 × %2 の画像を作成できません。\r\n出力ｻｲｽﾞを小さくして下さい。");
+const QString kNoFileForTheLog = QStringLiteral(
+    "現在の設定を一度名前を付けて保存を行って\r\nファイル名を決めた後で行って下さい。");
 
 } // namespace
 
 ClipboardTransfer::ClipboardTransfer(StampDocument &doc, RenderPipeline &pipeline, UserInteraction &ui,
-                                     Clipboard &clipboard)
-    : m_doc(doc), m_pipeline(pipeline), m_ui(ui), m_clipboard(clipboard)
+                                     Clipboard &clipboard, const Clock &clock, TransferHost &host)
+    : m_doc(doc), m_pipeline(pipeline), m_ui(ui), m_clipboard(clipboard), m_clock(clock), m_host(host)
 {
 }
 
 Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options)
 {
+    std::optional<TransferLogEntry> logEntry;
+    if (!sizeCheckOnly && m_doc.General.LogoutMode) {
+        Result<LogStep> step = prepareLog(options);
+        if (!step)
+            return step.error();
+        if (step->cancelled)
+            return {};
+        logEntry = std::move(step->entry);
+    }
+
     // A random tilt spread gives every transfer its own angle.
     if (m_doc.General.RndAngle != 0) {
         if (const Result<RenderResult> redrawn = m_pipeline.RenderActiveStamp(); !redrawn)
@@ -45,6 +61,13 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
         return Error::information(kTooLarge.arg(outSize.width()).arg(outSize.height()));
     if (sizeCheckOnly)
         return {};
+    if (!passwordGiven())
+        return {};
+    if (logEntry) {
+        logEntry->at = m_clock.now();
+        if (const Status logged = appendTransferLog(m_doc.CurrentFile, *logEntry); !logged)
+            return Error::warning(logged.error().message);
+    }
 
     const bool bitmapMode = m_doc.General.clipMode == ClipMode::BMP;
     m_ui.beep();
@@ -63,6 +86,44 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
     if (options.minimiseAfterTransfer && minimise)
         minimise();
     return {};
+}
+
+// The comment and the redraws of a logged transfer, before anything else of it happens.
+Result<ClipboardTransfer::LogStep> ClipboardTransfer::prepareLog(const TransferOptions &options)
+{
+    if (m_doc.CurrentFile.isEmpty()) {
+        m_ui.beep();
+        m_ui.information(kNoFileForTheLog);
+        if (!m_host.saveAs() || m_doc.CurrentFile.isEmpty())
+            return LogStep{true, std::nullopt};
+    }
+    const LogComment comment = m_host.askLogComment(options.logCommentCompulsory);
+    if (comment.choice == LogComment::Choice::Cancel)
+        return LogStep{true, std::nullopt};
+    const GeneralSettings &general = m_doc.General;
+    // A fresh transfer time, or a fresh stamp number, on the stamp.
+    if (general.DateoutMode || general.TimeoutMode) {
+        if (const Result<RenderResult> redrawn = m_pipeline.RenderActiveStamp(); !redrawn)
+            return redrawn.error();
+    }
+    if (comment.choice == LogComment::Choice::SkipLog)
+        return LogStep{};
+    const QString prefix = transferLogPrefix(general, m_clock.now());
+    return LogStep{false, TransferLogEntry{QDateTime(), m_doc.activeKind, general.clipMode, prefix + comment.text}};
+}
+
+// The stamp password, when the document asks for it before every transfer.
+bool ClipboardTransfer::passwordGiven()
+{
+    if (!m_doc.General.ClipPassChk || !PasswordCodec::IsSet(m_doc.General.StampPass))
+        return true;
+    const PreviewImage &preview = m_pipeline.previewImage();
+    const bool fromBitmap = m_doc.General.clipMode == ClipMode::BMP && m_doc.common(m_doc.activeKind).BmpAngle != 0;
+    const auto thumbnail = [this, &preview, fromBitmap](int side) {
+        return TransferThumbnail(side, m_pipeline.previewMetafile(), preview.bitmap, preview.place.size(), fromBitmap);
+    };
+    m_ui.beep();
+    return m_host.confirmStampPassword(thumbnail);
 }
 
 void ClipboardTransfer::ClearClipboard()

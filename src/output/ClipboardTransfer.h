@@ -1,15 +1,19 @@
 #pragma once
 
+#include "output/TransferLog.h"
 #include "platform/Result.h"
 
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 namespace orvane {
 
 class Clipboard;
+class Clock;
 class RenderPipeline;
+class TransferHost;
 class UserInteraction;
 struct StampDocument;
 
@@ -17,17 +21,23 @@ struct StampDocument;
 struct TransferOptions {
     bool hintsOn = true;                  // one-point hints
     bool minimiseAfterTransfer = false;
+    bool logCommentCompulsory = false;
 };
 
 // Puts the active stamp on the clipboard at the output size typed in the output-size box:
 // the preview bitmap stretched (bitmap mode) or the recording replayed (metafile mode).
+// With logging on, the comment is asked first and the log line is written once the
+// transfer is sure to happen: after the stamp password, before the clipboard changes.
 class ClipboardTransfer {
 public:
-    ClipboardTransfer(StampDocument &doc, RenderPipeline &pipeline, UserInteraction &ui, Clipboard &clipboard);
+    ClipboardTransfer(StampDocument &doc, RenderPipeline &pipeline, UserInteraction &ui, Clipboard &clipboard,
+                      const Clock &clock, TransferHost &host);
 
-    // Runs the transfer; in size-check-only mode it stops once OutputImage is built.
-    // Succeeds when OutputImage was built (and, unless checking, the clipboard filled);
-    // fails when the redraw fails or the picture is too large to build.
+    // Runs the transfer; in size-check-only mode it stops once OutputImage is built, with
+    // no log, password or hint. Fails when a redraw fails, the picture is too large to
+    // build or the log cannot be written; the clipboard is then untouched. A transfer the
+    // user cancelled (a file name, the comment, the password) succeeds with the clipboard
+    // untouched.
     Status TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options);
 
     // The active stamp at output size from the last transfer or size check.
@@ -40,10 +50,21 @@ public:
     std::function<void()> minimise;
 
 private:
+    // The log line asked for before the transfer: nothing when the user cancelled, an
+    // empty entry when this transfer goes unlogged.
+    struct LogStep {
+        bool cancelled = false;
+        std::optional<TransferLogEntry> entry;
+    };
+    Result<LogStep> prepareLog(const TransferOptions &options);
+    bool passwordGiven();
+
     StampDocument &m_doc;
     RenderPipeline &m_pipeline;
     UserInteraction &m_ui;
     Clipboard &m_clipboard;
+    const Clock &m_clock;
+    TransferHost &m_host;
     QImage m_outputImage;
 };
 

@@ -8,10 +8,10 @@
 namespace orvane {
 namespace {
 
-const std::array<PreferenceRow, 9> &rows()
+const std::array<PreferenceRow, 13> &rows()
 {
     using enum PreferenceType;
-    static const std::array<PreferenceRow, 9> table = {{
+    static const std::array<PreferenceRow, 13> table = {{
         {Preference::DefaultStart, "DefaultStart", FlagUnlessOff, QStringLiteral("1"), {}},
         {Preference::ActiveFile, "ActiveFile", Text, QString(), {}},
         {Preference::Version, "Version", Text, QString(), {}},
@@ -21,6 +21,10 @@ const std::array<PreferenceRow, 9> &rows()
         {Preference::ClipMode, "ClipMode", Text, QString(), {QStringLiteral("BMP"), QStringLiteral("WMF")}},
         {Preference::NengoRyaku, "NengoRyaku", Text, QString(), {}},
         {Preference::NengoMoji, "NengoMoji", Text, QString(), {}},
+        {Preference::StartPass, "StartPass", Text, QString(), {}},
+        {Preference::NameLockPass, "NameLockPass", Text, QString(), {}},
+        {Preference::NameLockMode, "NameLockMode", Flag, QStringLiteral("0"), {}},
+        {Preference::MustLogComment, "MustLogComment", Flag, QStringLiteral("0"), {}},
     }};
     return table;
 }

@@ -20,6 +20,10 @@ enum class Preference {
     ClipMode,        // the output format last chosen (written, never read)
     NengoRyaku,      // era settings of versions before 1.8
     NengoMoji,
+    StartPass,       // the start-up password's stored form
+    NameLockPass,    // the name-lock password's stored form
+    NameLockMode,    // the name lock is on
+    MustLogComment,  // a logged transfer needs a comment (set from outside, never written)
 };
 
 // How a value's text is read.

@@ -1,6 +1,8 @@
 #include "shell/HelpTexts.h"
 
 #include "InstalledTexts.h"
+#include "output/TransferLog.h"
+#include "shell/Tdisptext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,14 @@ QString helpTextPath(const QString &programDir, const QString &fileName)
     const QString installed =
         QDir::cleanPath(programDir + QLatin1String(kInstalledTextsFromProgramDir) + QLatin1Char('/') + fileName);
     return QFileInfo::exists(installed) ? installed : beside;
+}
+
+QStringList transferLogLines(const QString &currentFile)
+{
+    const QString path = transferLogPath(currentFile);
+    if (!currentFile.isEmpty() && QFileInfo::exists(path))
+        return viewerLinesOf(path, KeptPart::End);
+    return {path + QStringLiteral(" が見つかりませんでした。"), QStringLiteral("まだログファイルは作成されていないようです。")};
 }
 
 } // namespace orvane

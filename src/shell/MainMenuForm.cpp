@@ -45,7 +45,7 @@ void MainMenuForm::setupUi(QMenuBar *menuBar)
 
     optionsMenu = menu(menuBar, "SET1", QStringLiteral("ｵﾌﾟｼｮﾝ設定(&O)"));
     startPasswordItem = item(optionsMenu, "stpass", QStringLiteral("起動時ﾊﾟｽﾜｰﾄﾞ設定(&L) ..."));
-    nameLockItem = item(optionsMenu, "OptLock", QStringLiteral("名前変更のﾛｯｸ(&N) ..."));
+    nameLockItem = item(optionsMenu, "OptLock", QStringLiteral("名前変更のﾛｯｸ(&N) ..."), true);
     separator(optionsMenu, "N8");
     redInkItem = item(optionsMenu, "aka1", QStringLiteral("赤ｲﾝｸ色設定(&R) ..."));
     blackInkItem = item(optionsMenu, "kuro1", QStringLiteral("黒ｲﾝｸ色設定(&B) ..."));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protection/PasswordCodec.h"
+
 #include <QString>
 
 namespace orvane {
@@ -20,6 +22,7 @@ struct MainWindowServices {
     FilePasswordPrompt &filePassword;
     Clipboard &clipboard;
     QString programDir;   // folder of the program file, with a trailing separator
+    PasswordCodec codec{};   // new passwords' stored forms
 };
 
 } // namespace orvane

@@ -4,6 +4,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/ProgramIcon.h"
 #include "platform/UserInteraction.h"
+#include "output/ui/Tlogcomment.h"
+#include "protection/ui/Tcheckpass.h"
 #include "shell/ItemLooks.h"
 #include "shell/OrvaneMainForm.h"
 #include "shell/PerUserStart.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -33,11 +36,13 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_form(std::make_unique<OrvaneMainForm>()),
       m_ui(services.ui),
       m_preferences(services.preferences),
+      m_codec(services.codec),
       m_doc(services.clock.today()),
       m_pipeline(m_doc, services.clock, services.random),
-      m_settings{services.ui, services.filePassword, services.clock, m_months},
+      m_settings{services.ui, services.filePassword, services.clock, m_months, m_codec},
       m_commands(m_doc, m_settings, services.preferences, *this),
-      m_transfer(m_doc, m_pipeline, services.ui, services.clipboard),
+      m_nameLock(services.preferences, services.ui, m_codec, nameLockDialogs(editing(), this, m_codec)),
+      m_transfer(m_doc, m_pipeline, services.ui, services.clipboard, services.clock, *this),
       m_centreTimer(new QTimer(this))
 {
     m_form->setupUi(this);
@@ -56,6 +61,7 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
 
     UpgradePerUserState(m_preferences, m_ui);
     ApplyMonthForm(m_preferences, m_months);
+    m_nameLock.restore();
 
     m_doc.statusFileText = statusTextForFile(m_doc.CurrentFile);
     m_doc.DirtyFlag = false;
@@ -93,6 +99,8 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireOptionMenu(w, f.menu);
     wireOutputFormat(w, f);
     wireTransfer(w, f, m_transfer);
+    wireProtection(w, f.menu, this, m_codec, m_nameLock);
+    wireViewers(w, f.menu, this, f.applicationIconLabel);
     m_transfer.minimise = [this] { showMinimized(); };
     disableCommandsWithoutFunction();
 }
@@ -101,10 +109,8 @@ void TOrvaneMain::disableCommandsWithoutFunction()
 {
     const OrvaneMainForm &f = *m_form;
     const MainMenuForm &m = f.menu;
-    for (QAction *item : {m.saveImageItem, m.viewLogItem, m.startPasswordItem, m.nameLockItem, m.eraItem, m.tiltItem,
-                          m.filePasswordItem, m.startMinimisedItem, m.taskbarIconItem, m.trayIconItem,
-                          m.minimiseAfterTransferItem, m.hintsItem, m.transferPasswordItem, m.manualItem,
-                          m.historyItem, m.versionItem})
+    for (QAction *item : {m.saveImageItem, m.eraItem, m.tiltItem, m.startMinimisedItem, m.taskbarIconItem,
+                          m.trayIconItem, m.minimiseAfterTransferItem, m.hintsItem})
         item->setEnabled(false);
     for (QPushButton *button : {f.backgroundPictureButton, f.clearBackgroundButton, f.saveImageButton,
                                 f.checkSizeButton, f.clip.importButton, f.clip.clearButton})
@@ -269,6 +275,37 @@ void TOrvaneMain::showDocument()
     }
     f.outputSizeEdit->setText(m_doc.OutputSizeBox.text);
     f.fileStatus->setText(m_doc.statusFileText);
+    showNameLock();
+}
+
+void TOrvaneMain::showNameLock()
+{
+    OrvaneMainForm &f = *m_form;
+    const bool locked = m_nameLock.locked();
+    f.menu.nameLockItem->setChecked(locked);
+    for (QLineEdit *field : {f.date.lowerEdit, f.date.smallTextEdit})
+        field->setReadOnly(locked);
+    for (QPlainTextEdit *field : {f.date.upperMemo, f.date.lowerMemo, f.name.nameMemo})
+        field->setReadOnly(locked);
+}
+
+bool TOrvaneMain::saveAs()
+{
+    const bool saved = m_commands.SaveAs();
+    showDocument();
+    return saved;
+}
+
+LogComment TOrvaneMain::askLogComment(bool compulsory)
+{
+    return AskLogComment(m_ui, compulsory, this);
+}
+
+bool TOrvaneMain::confirmStampPassword(const std::function<QImage(int side)> &thumbnail)
+{
+    Tcheckpass prompt(m_ui, Tcheckpass::Mode::Transfer, m_doc.General.StampPass, this,
+                      thumbnail(Tcheckpass::kImageSize));
+    return prompt.exec() == QDialog::Accepted;
 }
 
 void TOrvaneMain::changeTab(int index)

@@ -4,10 +4,12 @@
 #include "document/SettingsFile.h"
 #include "document/StampDocument.h"
 #include "output/ClipboardTransfer.h"
+#include "output/TransferHost.h"
 #include "render/RenderPipeline.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditingHost.h"
 #include "shell/MainWindowServices.h"
+#include "shell/NameLock.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -23,7 +25,7 @@ struct OrvaneMainForm;
 // The main window: shows the one StampDocument in its controls, runs the start-up
 // sequence when it is created (the caller shows it) and the exit query when it closes.
 // Every failure on outside input reaches the user through showFailure.
-class TOrvaneMain : public QMainWindow, private EditingHost {
+class TOrvaneMain : public QMainWindow, private EditingHost, private TransferHost {
     Q_OBJECT
 
 public:
@@ -69,15 +71,23 @@ private:
 
     void changeTab(int index);
     void toggleDefaultStart(bool on);
+    // The name fields the name lock makes read-only, and its menu item's mark.
+    void showNameLock();
+
+    bool saveAs() override;
+    LogComment askLogComment(bool compulsory) override;
+    bool confirmStampPassword(const std::function<QImage(int side)> &thumbnail) override;
 
     std::unique_ptr<OrvaneMainForm> m_form;
     UserInteraction &m_ui;
     PreferenceStore &m_preferences;
+    PasswordCodec m_codec;
     MonthNames m_months;
     StampDocument m_doc;
     RenderPipeline m_pipeline;
     SettingsContext m_settings;
     DocumentCommands m_commands;
+    NameLock m_nameLock;
     ClipboardTransfer m_transfer;
     QTimer *m_centreTimer;   // Timer1
     bool m_centred = false;

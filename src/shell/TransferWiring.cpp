@@ -17,7 +17,8 @@ namespace {
 
 void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer)
 {
-    const TransferOptions options{w.hintsOn(), w.preferences.isOn(Preference::IconAfterClip)};
+    const TransferOptions options{w.hintsOn(), w.preferences.isOn(Preference::IconAfterClip),
+                                  w.preferences.isOn(Preference::MustLogComment)};
     if (const Status done = transfer.TransferToClipboard(false, options); !done)
         w.host.showFailure(done.error());
     // A tilted transfer redraws the preview first.

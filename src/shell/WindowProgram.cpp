@@ -7,12 +7,26 @@
 #include "platform/ui/QtUserInteraction.h"
 #include "platform/ui/SingleInstanceLock.h"
 #include "protection/ui/DialogFilePasswordPrompt.h"
+#include "protection/ui/TInPass.h"
+#include "shell/StartUpPassword.h"
 #include "shell/TOrvaneMain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 namespace orvane {
+
+std::unique_ptr<TOrvaneMain> openMainWindow(const MainWindowServices &services, const QStringList &arguments)
+{
+    const auto prompt = [&services](const QString &storedForm) {
+        TInPass dialog(services.ui, TInPass::Mode::StartUp, storedForm);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    if (!CheckStartUpPassword(services.preferences, services.ui, services.codec, prompt))
+        return nullptr;
+    return std::make_unique<TOrvaneMain>(services, arguments);
+}
 
 int runWindowProgram(const QStringList &arguments)
 {
@@ -27,10 +41,26 @@ int runWindowProgram(const QStringList &arguments)
     DialogFilePasswordPrompt filePassword(ui);
     QtClipboard clipboard;
     const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-    TOrvaneMain window({ui, preferences, clock, random, filePassword, clipboard, programDir}, arguments);
-    ui.setParent(&window);
-    window.show();
-    QObject::connect(&lock, &SingleInstanceLock::activationRequested, &window, &TOrvaneMain::bringToFront);
+
+    // A second start brings this instance to the front: the main window, and the dialog
+    // open over it or before it (the start-up prompt comes before the window exists).
+    QPointer<TOrvaneMain> shown;
+    QObject::connect(&lock, &SingleInstanceLock::activationRequested, &lock, [&shown] {
+        if (shown)
+            shown->bringToFront();
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+    });
+
+    std::unique_ptr<TOrvaneMain> window =
+        openMainWindow({ui, preferences, clock, random, filePassword, clipboard, programDir}, arguments);
+    if (!window)
+        return 0;
+    shown = window.get();
+    ui.setParent(window.get());
+    window->show();
     return QApplication::exec();
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "shell/EditingHost.h"
+#include "shell/NameLock.h"
+
+class QLabel;
+class QWidget;
 
 namespace orvane {
 
 class ClipboardTransfer;
+class PasswordCodec;
+struct MainMenuForm;
 struct OrvaneMainForm;
 
 // The output-format commands: the bitmap and metafile items and the toggle (its button, a
@@ -16,5 +22,16 @@ void toggleOutputFormat(const EditingWiring &w);
 // preview), the output-size box and the two clipboard-clear items (the state menu's and the
 // preview's pop-up menu's).
 void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer);
+
+// The password items: the file's and the start-up password (setpass, stpass), the name
+// lock (OptLock) and the transfer check (clippasschk). Their dialogs open over window.
+void wireProtection(const EditingWiring &w, const MainMenuForm &menu, QWidget *window, const PasswordCodec &codec,
+                    NameLock &nameLock);
+// The name lock's dialogs, opened over window.
+NameLock::Dialogs nameLockDialogs(const EditingWiring &w, QWidget *window, const PasswordCodec &codec);
+
+// The viewer items: the transfer log (logview), the manual (readme1), the history (tp1),
+// and the version box (About1) with the program's own icon, which iconLabel keeps.
+void wireViewers(const EditingWiring &w, const MainMenuForm &menu, QWidget *window, const QLabel *iconLabel);
 
 } // namespace orvane

@@ -33,10 +33,15 @@ MainWindowTest::~MainWindowTest()
 TOrvaneMain &MainWindowTest::start(const QStringList &arguments)
 {
     m_window = std::make_unique<TOrvaneMain>(
-        MainWindowServices{m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir}, arguments);
+        services(), arguments);
     m_window->show();
     QCoreApplication::processEvents();
     return *m_window;
+}
+
+MainWindowServices MainWindowTest::services()
+{
+    return {m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir, PasswordCodec(1)};
 }
 
 QString MainWindowTest::writeSettingsFile(const QString &fileName, const QString &nameText)

@@ -41,6 +41,8 @@ protected:
     // Creates the window (which runs the start-up) with the command line after the program
     // name, and shows it.
     TOrvaneMain &start(const QStringList &arguments = {});
+    // The scripted services the window gets, with a small work factor for new passwords.
+    MainWindowServices services();
 
     // A settings file in the program folder, written by the program's own writer from a
     // document whose name stamp reads nameText and whose active tab is the name stamp.

@@ -1,14 +1,21 @@
 #include "document/StampDocument.h"
 #include "output/ClipboardTransfer.h"
 #include "output/OutputFormats.h"
+#include "output/TransferLog.h"
 #include "output/TransferProducts.h"
 #include "platform/Clock.h"
+#include "platform/Cp932.h"
 #include "platform/UniformRandom.h"
+#include "protection/PasswordCodec.h"
 #include "render/RenderPipeline.h"
+#include "support/AnsweringTransferHost.h"
 #include "support/RecordingClipboard.h"
 #include "support/ScriptedUserInteraction.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +28,7 @@ const QString kBitmapHintStart = QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟﾓｰ�
 class TransferTest : public ::testing::Test {
 protected:
     TransferTest() : clock(QDateTime(QDate(2024, 1, 1), QTime(9, 30))), pipeline(doc, clock, random),
-                     transfer(doc, pipeline, ui, clipboard)
+                     transfer(doc, pipeline, ui, clipboard, clock, host)
     {
         transfer.minimise = [this] { ++minimised; };
     }
@@ -40,6 +47,7 @@ protected:
     RenderPipeline pipeline;
     test::ScriptedUserInteraction ui;
     test::RecordingClipboard clipboard;
+    test::AnsweringTransferHost host;
     ClipboardTransfer transfer;
     int minimised = 0;
 };
@@ -149,6 +157,117 @@ TEST_F(TransferTest, ClearingTheClipboardBeepsFirst)
     transfer.ClearClipboard();
     EXPECT_EQ(clipboard.clears(), 1);
     EXPECT_EQ(ui.beeps(), 1);
+}
+
+
+// A document saved as a.ini with logging on, the transfer check on and the stamp password
+// "pw"; the comment dialog answers OK with "abc".
+class LoggedTransfer : public TransferTest {
+protected:
+    LoggedTransfer()
+    {
+        doc.CurrentFile = dir.filePath(QStringLiteral("a.ini"));
+        doc.General.LogoutMode = true;
+        doc.General.ClipPassChk = true;
+        doc.General.StampPass = PasswordCodec(1).Protect(QStringLiteral("pw")).value();
+        host.comment = {LogComment::Choice::Ok, QStringLiteral("abc")};
+        render(StampKind::DateStamp, ClipMode::BMP, 256);
+    }
+    QString logPath() const { return dir.filePath(QStringLiteral("a.log")); }
+    QByteArray logBytes() const
+    {
+        QFile log(logPath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+// The line is written once the password was given, at that moment, and before the
+// clipboard changes; a refused password leaves no line and no picture.
+TEST_F(LoggedTransfer, TheLineIsWrittenOnlyWhenThePasswordLetsTheTransferGoOn)
+{
+    for (const bool given : {false, true}) {
+        host.onPassword = [this, given] {
+            clock.set(clock.now().addSecs(5));
+            EXPECT_FALSE(QFile::exists(logPath())) << "the line comes after the password";
+            return given;
+        };
+        host.asked.clear();
+        ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+        EXPECT_EQ(host.asked, (QStringList{QStringLiteral("comment"), QStringLiteral("password")}));
+        EXPECT_EQ(host.thumbnail.size(), QSize(57, 57));
+        EXPECT_EQ(clipboard.data() != nullptr, given) << given;
+        EXPECT_EQ(QFile::exists(logPath()), given) << given;
+    }
+    EXPECT_EQ(logBytes(), transferLogHeader() + cp932::encode(QStringLiteral("2024-01-01(09:30:10)\t日付印\tＢＭＰ\tabc\r\n")));
+}
+
+TEST_F(LoggedTransfer, WithoutAFileNameTheUserSavesFirstOrNothingHappens)
+{
+    doc.CurrentFile.clear();
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+    EXPECT_EQ(host.asked, QStringList{QStringLiteral("saveAs")});
+    ASSERT_EQ(ui.texts(QStringLiteral("information")).size(), 1);
+    EXPECT_TRUE(ui.calls()[0].afterBeep);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("現在の設定を一度名前を付けて保存を行って")));
+    EXPECT_EQ(clipboard.data(), nullptr);
+
+    host.onSaveAs = [this] {
+        doc.CurrentFile = dir.filePath(QStringLiteral("a.ini"));
+        return true;
+    };
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+    EXPECT_NE(clipboard.data(), nullptr);
+    EXPECT_TRUE(logBytes().endsWith(cp932::encode(QStringLiteral("\tabc\r\n"))));
+}
+
+TEST_F(LoggedTransfer, CancelledCommentStopsAllAndSkippedLogOnlyTheLine)
+{
+    host.comment = {LogComment::Choice::Cancel, QString()};
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false, .logCommentCompulsory = true}));
+    EXPECT_TRUE(host.commentCompulsory);
+    EXPECT_EQ(host.asked, QStringList{QStringLiteral("comment")});
+    EXPECT_EQ(clipboard.data(), nullptr);
+
+    host.comment = {LogComment::Choice::SkipLog, QString()};
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+    EXPECT_NE(clipboard.data(), nullptr);
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+// The stamp number in the comment field is the one the transfer's redraw draws.
+TEST_F(LoggedTransfer, StampNumberAndFadedInkPrefixTheComment)
+{
+    doc.General.ClipPassChk = false;
+    doc.General.DateoutMode = true;
+    doc.General.KasureSet = true;
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+    EXPECT_TRUE(logBytes().endsWith(cp932::encode(QStringLiteral("\t45292.39583 かすれ付 abc\r\n")))) << logBytes().toStdString();
+    EXPECT_EQ(host.asked, QStringList{QStringLiteral("comment")});
+}
+
+TEST_F(LoggedTransfer, AnUnwritableLogRefusesTheTransferWithTheReason)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a.log")));
+    const Status done = transfer.TransferToClipboard(false, {.hintsOn = false});
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error().box, ErrorBox::Warning);
+    EXPECT_TRUE(done.error().message.contains(logPath())) << done.error().message.toStdString();
+    EXPECT_EQ(clipboard.data(), nullptr);
+}
+
+TEST_F(LoggedTransfer, SizeCheckAndAnUnsetPasswordAskNothing)
+{
+    ASSERT_TRUE(transfer.TransferToClipboard(true, {}));
+    EXPECT_TRUE(host.asked.isEmpty());
+    EXPECT_FALSE(QFile::exists(logPath()));
+
+    doc.General.LogoutMode = false;
+    doc.General.StampPass.clear();
+    ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
+    EXPECT_TRUE(host.asked.isEmpty());
+    EXPECT_NE(clipboard.data(), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
 #include "render/RenderPipeline.h"
+#include "support/AnsweringTransferHost.h"
 #include "support/ScriptedUserInteraction.h"
 
 #include <QEventLoop>
@@ -35,7 +36,7 @@ QByteArray readClipboard(const QString &target)
 class X11Clipboard : public ::testing::Test {
 protected:
     X11Clipboard() : clock(QDateTime(QDate(2024, 1, 1), QTime(9, 30))), pipeline(doc, clock, random),
-                     transfer(doc, pipeline, ui, clipboard) {}
+                     transfer(doc, pipeline, ui, clipboard, clock, host) {}
 
     void transferAt(ClipMode mode, int size)
     {
@@ -52,6 +53,7 @@ protected:
     RenderPipeline pipeline;
     test::ScriptedUserInteraction ui;
     QtClipboard clipboard;
+    test::AnsweringTransferHost host;
     ClipboardTransfer transfer;
 };
 

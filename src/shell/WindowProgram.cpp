@@ -28,6 +28,16 @@ std::unique_ptr<TOrvaneMain> openMainWindow(const MainWindowServices &services, 
     return std::make_unique<TOrvaneMain>(services, arguments);
 }
 
+void bringInstanceToFront(TOrvaneMain *window)
+{
+    if (window)
+        window->bringToFront();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
 int runWindowProgram(const QStringList &arguments)
 {
     SingleInstanceLock lock(QStringLiteral("MutexOrvane"));
@@ -42,17 +52,9 @@ int runWindowProgram(const QStringList &arguments)
     QtClipboard clipboard;
     const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
 
-    // A second start brings this instance to the front: the main window, and the dialog
-    // open over it or before it (the start-up prompt comes before the window exists).
     QPointer<TOrvaneMain> shown;
-    QObject::connect(&lock, &SingleInstanceLock::activationRequested, &lock, [&shown] {
-        if (shown)
-            shown->bringToFront();
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            dialog->raise();
-            dialog->activateWindow();
-        }
-    });
+    QObject::connect(&lock, &SingleInstanceLock::activationRequested, &lock,
+                     [&shown] { bringInstanceToFront(shown); });
 
     std::unique_ptr<TOrvaneMain> window =
         openMainWindow({ui, preferences, clock, random, filePassword, clipboard, programDir}, arguments);

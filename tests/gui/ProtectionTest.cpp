@@ -208,6 +208,28 @@ TEST_F(Protection, ALoggedTransferAsksTheCommentThenThePassword)
     EXPECT_TRUE(log.readAll().endsWith(cp932::encode(QStringLiteral("\t日付印\tＢＭＰ\t見積書\r\n"))));
 }
 
+// A lock that was on without a password comes back off, and the item asks for a new one;
+// an old stored password is written back as a digest and still releases the lock.
+TEST_F(Protection, TheNameLockAtStartWithoutAPasswordOrWithAnOldOne)
+{
+    m_preferences.write(Preference::NameLockMode, QStringLiteral("1"));
+    start();
+    EXPECT_FALSE(action("OptLock")->isChecked());
+    EXPECT_TRUE(nameFieldsReadOnly(false));
+    setNewPassword({}, QStringLiteral("nl"));
+    action("OptLock")->trigger();
+    EXPECT_TRUE(action("OptLock")->isChecked());
+
+    m_preferences.write(Preference::NameLockPass, QStringLiteral("68696A"));
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(nameFieldsReadOnly(true));
+    const QString stored = m_preferences.stored(Preference::NameLockPass);
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$")));
+    answerPrompt(QStringLiteral("abc"));
+    action("OptLock")->trigger();
+    EXPECT_FALSE(action("OptLock")->isChecked());
+}
+
 TEST_F(Protection, ADamagedNameLockPasswordIsReportedAndTheLockKept)
 {
     m_preferences.write(Preference::NameLockPass, QStringLiteral("686G6A"));

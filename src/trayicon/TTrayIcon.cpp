@@ -203,14 +203,13 @@ void TTrayIcon::leftButtonUp(QPoint position)
         buttonUp(Qt::LeftButton, position);
         return;
     }
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TTrayIcon::clicked))) {
+    // A second button-up within the double-click time, or nobody listening: no click.
+    if (m_clickPending || !isSignalConnected(QMetaMethod::fromSignal(&TTrayIcon::clicked))) {
         m_clickPending = false;
-    } else if (!m_clickPending) {
-        m_clickPending = true;
-        m_singleClick->start(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    } else {
-        m_clickPending = false;
+        return;
     }
+    m_clickPending = true;
+    m_singleClick->start(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
 }
 
 void TTrayIcon::singleClickEnded()

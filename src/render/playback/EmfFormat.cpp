@@ -519,7 +519,7 @@ void alphaBlend(PlayedRecord &rec)
         QByteArrayView info = r.bytes(offBmi, cbBmi);
         const QByteArrayView bits = r.bytes(offBits, cbBits);
         QImage alpha(reinterpret_cast<const uchar *>(bits.data()), picture->width(), picture->height(),
-                     picture->width() * 4, QImage::Format_ARGB32_Premultiplied);
+                     qsizetype(picture->width()) * 4, QImage::Format_ARGB32_Premultiplied);
         shown = dibIsBottomUp(info) ? alpha.mirrored(false, true) : alpha.copy();
     }
     rec.player.image(QRectF(dest, destSize), shown, QRectF(src, srcSize), BlitOp::Copy, constantAlpha / 255.0);

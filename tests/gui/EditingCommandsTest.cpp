@@ -136,6 +136,12 @@ struct SpinCase {
     bool changesPreview;   // line spacing shows only with several lines
 };
 
+// The case's name in test listings: the spin button.
+void PrintTo(const SpinCase &c, std::ostream *os)
+{
+    *os << c.spin;
+}
+
 class SpinAndReset : public EditingTest, public ::testing::WithParamInterface<SpinCase> {};
 
 // Each arrow moves the field one step and redraws; "R" puts it back and hands the focus

@@ -15,6 +15,12 @@ struct OptionCase {
     std::optional<bool> changesPreview;   // unset: the default date stamp may look the same
 };
 
+// The case's name in test listings: the item.
+void PrintTo(const OptionCase &c, std::ostream *os)
+{
+    *os << c.item;
+}
+
 class OptionItem : public EditingTest, public ::testing::WithParamInterface<OptionCase> {};
 
 // Each click flips the option and its check mark and marks the document; the drawn options

@@ -14,6 +14,12 @@ struct BoxCase {
     std::function<QString(const StampDocument &)> stored;
 };
 
+// The case's name in test listings: the box.
+void PrintTo(const BoxCase &c, std::ostream *os)
+{
+    *os << c.box;
+}
+
 class TextBoxEditing : public EditingTest, public ::testing::WithParamInterface<BoxCase> {};
 
 // Typing marks the document at once and the field holds what the box shows; Enter draws it.

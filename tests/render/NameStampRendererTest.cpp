@@ -45,6 +45,11 @@ struct AreaCase {
     QRect ellipse;   // left, top, right, bottom of the frame box
 };
 
+void PrintTo(const AreaCase &c, std::ostream *os)
+{
+    *os << "ratio" << c.ratio;
+}
+
 class NameStampAreaTest : public NameStampTest, public ::testing::WithParamInterface<AreaCase> {};
 
 TEST_P(NameStampAreaTest, RatioShapesThePictureTheMetafileAndTheFrame)
@@ -122,6 +127,12 @@ struct FrameCase {
     size_t ellipses;
     size_t roundRects;
 };
+
+void PrintTo(const FrameCase &c, std::ostream *os)
+{
+    *os << (c.shape == StampShape::Circle ? "circle" : "rectangle") << "_width" << c.lineWidth
+        << (c.doubleFrame ? "_double" : "");
+}
 
 class NameStampFrameTest : public NameStampTest, public ::testing::WithParamInterface<FrameCase> {};
 

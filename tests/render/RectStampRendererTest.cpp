@@ -78,6 +78,12 @@ struct CornerCase {
     bool roundingEnabled;
 };
 
+// The case's name in test listings: the corner count and start angle as typed.
+void PrintTo(const CornerCase &c, std::ostream *os)
+{
+    *os << QString::fromUtf16(c.corners).toStdString() << '_' << QString::fromUtf16(c.start).toStdString();
+}
+
 class RectStampCornerTest : public RectStampTest, public ::testing::WithParamInterface<CornerCase> {};
 
 TEST_P(RectStampCornerTest, CornerCountIsCorrectedAndPicksTheFrame)
@@ -176,6 +182,12 @@ struct DirectionCase {
     bool atFace;
     int escapement;
 };
+
+void PrintTo(const DirectionCase &c, std::ostream *os)
+{
+    *os << (c.direction == WritingDirection::Vertical ? "down" : "across")
+        << (c.verticalFont ? "_verticalFont" : "");
+}
 
 class RectStampDirectionTest : public RectStampTest, public ::testing::WithParamInterface<DirectionCase> {};
 

@@ -14,6 +14,11 @@ struct AreaCase {
     QRect area;
 };
 
+void PrintTo(const AreaCase &c, std::ostream *os)
+{
+    *os << "ratio" << c.ratio;
+}
+
 class StampAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(StampAreaTest, IsCentredInThePanelWithTheRatio)
@@ -66,6 +71,13 @@ struct ChoiceCase {
     bool roundedRect;
     bool roundingEnabled;
 };
+
+// The case's name in test listings: corners, start angle and diameter as typed.
+void PrintTo(const ChoiceCase &c, std::ostream *os)
+{
+    *os << QString::fromUtf16(c.corners).toStdString() << '_' << QString::fromUtf16(c.start).toStdString() << '_'
+        << QString::fromUtf16(c.diameter).toStdString();
+}
 
 class RectFrameChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -128,6 +128,11 @@ struct FontCase {
     int width;
 };
 
+void PrintTo(const FontCase &c, std::ostream *os)
+{
+    *os << (c.mode == Arrangement::Lines ? "lines" : "columns") << "_size" << c.size << "_ratio" << c.charRatio;
+}
+
 class NameFontTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(NameFontTest, CharacterRatioShapesTheFont)

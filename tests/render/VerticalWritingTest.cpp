@@ -56,6 +56,13 @@ struct Case {
     Shape down;
 };
 
+// The case's name in test listings: the character's code point.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    const QString hex = QString::number(static_cast<unsigned>(*c.character), 16).toUpper();
+    *os << "U+" << hex.rightJustified(4, QLatin1Char('0')).toStdString();
+}
+
 class VerticalWritingTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(VerticalWritingTest, ColumnsShowTheVerticalForms)

@@ -1,5 +1,4 @@
 #include "dates/DateText.h"
-#include "document/EditingCommands.h"
 #include "platform/Clock.h"
 #include "shell/ControlWiring.h"
 #include "shell/DateTabForm.h"
@@ -37,17 +36,14 @@ void wireDateTab(const EditingWiring &w, const DateTabForm &f, const Clock &cloc
         w.host.redraw(kind);
     });
 
-    wiring::command(w, f.upperFontButton, kind, [w, &d] { return RunFontCommand(d.Line01, w.ui); });
-    wiring::command(w, f.dateFontButton, kind, [w, &d] { return RunFontCommand(d.Line02, w.ui); });
-    wiring::command(w, f.lowerFontButton, kind, [w, &d] { return RunFontCommand(d.Line03, w.ui); });
-    wiring::command(w, f.smallFontButton, kind, [w, &d] { return RunFontCommand(d.Line04, w.ui); });
+    wireFontButton(w, f.upperFontButton, kind, d.Line01);
+    wireFontButton(w, f.dateFontButton, kind, d.Line02);
+    wireFontButton(w, f.lowerFontButton, kind, d.Line03);
+    wireFontButton(w, f.smallFontButton, kind, d.Line04);
 
     wiring::spin(w, f.dateHeightSpin, kind, d.DateAdjst);
     wiring::resetButton(w, f.dateHeightReset, kind, f.ink.redrawButton, {d.DateAdjst}, 10);
-    wiring::command(w, f.rectangleCheck, kind, [&f, &d] {
-        d.shape = f.rectangleCheck->isChecked() ? StampShape::Rectangle : StampShape::Circle;
-        return true;
-    });
+    wireFrameShapeCheck(w, f.rectangleCheck, kind, d.shape);
     wireSharedControls(w, kind, f.spacing, f.ink, d.LineWidth);
 }
 

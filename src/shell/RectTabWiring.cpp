@@ -1,4 +1,3 @@
-#include "document/EditingCommands.h"
 #include "shell/ControlWiring.h"
 #include "shell/RectTabForm.h"
 #include "shell/TabWiring.h"
@@ -48,7 +47,7 @@ void wireRectTab(const EditingWiring &w, const RectTabForm &f)
     wiring::numberBox(w, f.cornersEdit, kind, r.Polygon);
     wiring::numberBox(w, f.startAngleEdit, kind, r.PolyStart);
     wirePolygonDiameter(w, f, r.PolyDiameter);
-    wiring::command(w, f.fontButton, kind, [w, &r] { return RunFontCommand(r.Memo01, w.ui); });
+    wireFontButton(w, f.fontButton, kind, r.Memo01);
 
     wiring::spin(w, f.frameShiftXSpin, kind, r.WakuShiftX);
     wiring::spin(w, f.frameShiftYSpin, kind, r.WakuShiftY);
@@ -56,10 +55,7 @@ void wireRectTab(const EditingWiring &w, const RectTabForm &f)
 
     wiring::trackBar(w, f.ratioSlider, kind, r.RectRatio);
     wiring::ratioButton(w, f.ratioReset, kind, r.RectRatio, 100);
-    wiring::command(w, f.verticalRadio, kind,
-                    [&r] { return SwitchWritingDirection(r.StampType, r.RectRatio, WritingDirection::Vertical); });
-    wiring::command(w, f.horizontalRadio, kind,
-                    [&r] { return SwitchWritingDirection(r.StampType, r.RectRatio, WritingDirection::Horizontal); });
+    wireWritingDirection(w, f.verticalRadio, f.horizontalRadio, kind, r.StampType, r.RectRatio);
     wireSharedControls(w, kind, f.spacing, f.ink, r.LineWidth);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/ControlWiring.h"
 #include "shell/TabWiring.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace orvane {
@@ -45,6 +46,30 @@ void wireSharedControls(const EditingWiring &w, StampKind kind, const form::Spac
     wiring::numberBox(w, ink.lineWidthEdit, kind, lineWidth);
     wireInkButtons(w, kind, ink);
     QObject::connect(ink.redrawButton, &QPushButton::clicked, w.context, [w, kind] { w.host.redraw(kind); });
+}
+
+void wireFontButton(const EditingWiring &w, QPushButton *button, StampKind kind, TextLineSpec &line)
+{
+    wiring::command(w, button, kind, [w, &line] { return RunFontCommand(line, w.ui); });
+}
+
+void wireFrameShapeCheck(const EditingWiring &w, QCheckBox *check, StampKind kind, StampShape &shape)
+{
+    wiring::command(w, check, kind, [check, &shape] {
+        shape = check->isChecked() ? StampShape::Rectangle : StampShape::Circle;
+        return true;
+    });
+}
+
+void wireWritingDirection(const EditingWiring &w, QAbstractButton *vertical, QAbstractButton *horizontal,
+                          StampKind kind, WritingDirection &direction, int &ratio)
+{
+    const auto choice = [&](QAbstractButton *button, WritingDirection wanted) {
+        wiring::command(w, button, kind,
+                        [&direction, &ratio, wanted] { return SwitchWritingDirection(direction, ratio, wanted); });
+    };
+    choice(vertical, WritingDirection::Vertical);
+    choice(horizontal, WritingDirection::Horizontal);
 }
 
 } // namespace orvane

@@ -14,7 +14,7 @@ enum class KeptPart { Start, End };
 
 // How much of a file the text viewer takes.
 struct TextLineLimits {
-    qint64 maxBytes = 16 * 1024 * 1024;
+    qint64 maxBytes = qint64{16} * 1024 * 1024;
     qsizetype maxLines = 200'000;
     qsizetype maxLineBytes = 4096;   // longer lines are cut on a character boundary
 };

@@ -65,10 +65,10 @@ Dib dibOf(const QImage &picture)
     for (int y = 0; y < h; ++y) {
         const uchar *row = rgb.constScanLine(h - 1 - y);
         char *out = dib.bits.data() + static_cast<size_t>(y) * stride;
-        for (int x = 0; x < w; ++x) {
-            out[x * 3] = static_cast<char>(row[x * 3 + 2]);
-            out[x * 3 + 1] = static_cast<char>(row[x * 3 + 1]);
-            out[x * 3 + 2] = static_cast<char>(row[x * 3]);
+        for (size_t at = 0; at < static_cast<size_t>(w) * 3; at += 3) {
+            out[at] = static_cast<char>(row[at + 2]);
+            out[at + 1] = static_cast<char>(row[at + 1]);
+            out[at + 2] = static_cast<char>(row[at]);
         }
     }
     const U_BITMAPINFOHEADER header =
@@ -318,8 +318,8 @@ QByteArray WmfSurface::finish()
     qToLittleEndian<qint16>(static_cast<qint16>(frame().height() * u), p + 12);
     qToLittleEndian<quint16>(static_cast<quint16>(96 * u), p + 14);
     quint16 checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= qFromLittleEndian<quint16>(p + i * 2);
+    for (ptrdiff_t at = 0; at < 20; at += 2)
+        checksum ^= qFromLittleEndian<quint16>(p + at);
     qToLittleEndian<quint16>(checksum, p + 20);
     // The header: in memory, 9 words long, version 3; sizes in words, without the placeable header.
     char *h = p + 22;

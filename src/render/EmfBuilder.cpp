@@ -51,8 +51,10 @@ struct Dib32 {
         const int w = rows.width(), h = rows.height();
         const auto bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4;
         bits.resize(bytes);
+        const size_t rowBytes = static_cast<size_t>(w) * 4;
         for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), w * 4, bits.data() + y * w * 4);
+            std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), rowBytes,
+                        bits.data() + static_cast<size_t>(y) * rowBytes);
         info = bitmapinfo_set(bitmapinfoheader_set(w, h, 1, 32, U_BI_RGB, bytes, 0, 0, 0, 0), nullptr);
     }
     ~Dib32() { std::free(info); }

@@ -1,8 +1,12 @@
-// The settings reader on arbitrary file contents. A file that loads is saved and must load
-// again: the writer's output is always a settings file of this program.
+// The settings reader on arbitrary file contents. A file that loads is drawn, every kind,
+// and saved, and must load again: the writer's output is always a settings file of this
+// program.
+#include "FuzzApplication.h"
 #include "document/SettingsFile.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessUserInteraction.h"
+#include "platform/UniformRandom.h"
+#include "render/RenderPipeline.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +35,12 @@ QString workFolder()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    orvane::fuzz::startApplication();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString input = workFolder() + QStringLiteral("/input.ini");
@@ -50,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StampDocument doc{QDate(2019, 6, 1)};
     if (!LoadSettingsFile(doc, input, context))
         return 0;
+    // Whatever the file holds draws (a failure is a Result, never a crash).
+    UniformRandom random(1);
+    RenderPipeline pipeline(doc, clock, random);
+    for (int kind = 0; kind < kStampKindCount; ++kind)
+        (void)pipeline.render(static_cast<StampKind>(kind));
     QFile::remove(saved);
     if (!SaveSettingsFile(doc, saved, context))
         __builtin_trap();

@@ -2,18 +2,31 @@
 
 namespace orvane {
 
+namespace {
+
+const struct {
+    QLatin1String key;
+    QString EraSettings::*value;
+} eraKeys[] = {
+    {QLatin1String("NengoSet"), &EraSettings::NengoSet},
+    {QLatin1String("NengoKeta"), &EraSettings::NengoKeta},
+    {QLatin1String("NengoRyaku"), &EraSettings::NengoRyaku},
+    {QLatin1String("NengoMoji"), &EraSettings::NengoMoji},
+};
+
+} // namespace
+
+QStringList eraSettingKeys()
+{
+    QStringList keys;
+    for (const auto &k : eraKeys)
+        keys << k.key;
+    return keys;
+}
+
 void UpgradeEraSettings(StampDocument &doc, const StoredEra &stored, const QStringList &keysInStartFile,
                         const QDate &today, const MonthNames &months)
 {
-    static const struct {
-        QLatin1String key;
-        QString EraSettings::*value;
-    } eraKeys[] = {
-        {QLatin1String("NengoSet"), &EraSettings::NengoSet},
-        {QLatin1String("NengoKeta"), &EraSettings::NengoKeta},
-        {QLatin1String("NengoRyaku"), &EraSettings::NengoRyaku},
-        {QLatin1String("NengoMoji"), &EraSettings::NengoMoji},
-    };
     EraSettings era = doc.General.Nengo;
     bool taken = false;
     for (const auto &k : eraKeys) {

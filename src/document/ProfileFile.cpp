@@ -107,18 +107,33 @@ const ProfileFile::Section *ProfileFile::findSection(const QString &name) const
     return nullptr;
 }
 
-QString ProfileFile::value(const QString &section, const QString &key) const
+const QByteArray *ProfileFile::findKeyLine(const QString &section, const QString &key, qsizetype &equals) const
 {
     const Section *s = findSection(section);
     if (!s)
-        return {};
+        return nullptr;
     for (qsizetype i = 1; i < s->lines.size(); ++i) {
         const QByteArray &line = s->lines.at(i);
-        const qsizetype equals = keyLineEquals(line, key);
+        equals = keyLineEquals(line, key);
         if (equals >= 0)
-            return cp932::decode(cp932::cutAtCharacter(line.mid(equals + 1).trimmed(), kMaxValueBytes));
+            return &line;
     }
-    return {};
+    return nullptr;
+}
+
+QString ProfileFile::value(const QString &section, const QString &key) const
+{
+    qsizetype equals = -1;
+    const QByteArray *line = findKeyLine(section, key, equals);
+    if (!line)
+        return {};
+    return cp932::decode(cp932::cutAtCharacter(line->mid(equals + 1).trimmed(), kMaxValueBytes));
+}
+
+bool ProfileFile::contains(const QString &section, const QString &key) const
+{
+    qsizetype equals = -1;
+    return findKeyLine(section, key, equals) != nullptr;
 }
 
 void ProfileFile::setValue(const QString &section, const QString &key, const QString &value)

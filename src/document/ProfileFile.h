@@ -25,6 +25,8 @@ public:
     // The value of a key, trimmed of blanks and cut to kMaxValueBytes at a character
     // boundary; the empty text when the section or the key is missing.
     QString value(const QString &section, const QString &key) const;
+    // Whether the section holds the key, with any value, the empty one too.
+    bool contains(const QString &section, const QString &key) const;
     // Sets a key's value. Line breaks in the value are dropped: a value is one line.
     void setValue(const QString &section, const QString &key, const QString &value);
 
@@ -41,6 +43,8 @@ private:
     };
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
+    // The line of a key in a section and the position of its "=", or null.
+    const QByteArray *findKeyLine(const QString &section, const QString &key, qsizetype &equals) const;
 
     QList<QByteArray> m_preamble;   // lines before the first section header
     QList<Section> m_sections;

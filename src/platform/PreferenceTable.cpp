@@ -8,10 +8,10 @@
 namespace orvane {
 namespace {
 
-const std::array<PreferenceRow, 13> &rows()
+const std::array<PreferenceRow, 18> &rows()
 {
     using enum PreferenceType;
-    static const std::array<PreferenceRow, 13> table = {{
+    static const std::array<PreferenceRow, 18> table = {{
         {Preference::DefaultStart, "DefaultStart", FlagUnlessOff, QStringLiteral("1"), {}},
         {Preference::ActiveFile, "ActiveFile", Text, QString(), {}},
         {Preference::Version, "Version", Text, QString(), {}},
@@ -25,6 +25,11 @@ const std::array<PreferenceRow, 13> &rows()
         {Preference::NameLockPass, "NameLockPass", Text, QString(), {}},
         {Preference::NameLockMode, "NameLockMode", Flag, QStringLiteral("0"), {}},
         {Preference::MustLogComment, "MustLogComment", Flag, QStringLiteral("0"), {}},
+        {Preference::IconStart, "IconStart", Flag, QStringLiteral("0"), {}},
+        {Preference::IconDisp, "IconDisp", Flag, QStringLiteral("0"), {}},
+        {Preference::TrayDisp, "TrayDisp", FlagUnlessOff, QStringLiteral("1"), {}},
+        {Preference::NengoSet, "NengoSet", Text, QString(), {}},
+        {Preference::NengoKeta, "NengoKeta", Text, QString(), {}},
     }};
     return table;
 }
@@ -61,6 +66,12 @@ void migratePreferences(PreferenceStore &store, const QString &lastVersion)
         writeWhenMissing(store, Preference::NengoRyaku, QStringLiteral("'"));
         writeWhenMissing(store, Preference::NengoMoji, QStringLiteral("H"));
     }
+}
+
+bool eraSettingsToUpgrade(const QString &lastVersion)
+{
+    // From 1.8 on the era settings live in each settings file.
+    return olderThan(lastVersion, "1.8");
 }
 
 } // namespace orvane

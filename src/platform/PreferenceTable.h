@@ -24,6 +24,11 @@ enum class Preference {
     NameLockPass,    // the name-lock password's stored form
     NameLockMode,    // the name lock is on
     MustLogComment,  // a logged transfer needs a comment (set from outside, never written)
+    IconStart,       // minimise right after start
+    IconDisp,        // keep a taskbar entry while minimised
+    TrayDisp,        // show the tray icon
+    NengoSet,        // era settings of versions before 1.8, taken over by the era upgrade
+    NengoKeta,
 };
 
 // How a value's text is read.
@@ -50,5 +55,8 @@ const PreferenceRow &preferenceRow(Preference key);
 // Brings the values an older version left (lastVersion: the Version it stored, empty on a
 // first run) to this version's form: the one place where a value's migration lives.
 void migratePreferences(PreferenceStore &store, const QString &lastVersion);
+// Whether the era settings an older version kept per user still wait to be taken over by
+// the document (the era upgrade at start).
+bool eraSettingsToUpgrade(const QString &lastVersion);
 
 } // namespace orvane

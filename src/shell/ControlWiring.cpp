@@ -1,6 +1,6 @@
 #include "shell/ControlWiring.h"
 
-#include "platform/PreferenceStore.h"
+#include "shell/OptionStates.h"
 #include "shell/UpDown.h"
 
 #include <QAbstractButton>
@@ -13,7 +13,7 @@ namespace orvane {
 
 bool EditingWiring::hintsOn() const
 {
-    return preferences.isOn(Preference::PointDisp);
+    return options.hints;
 }
 
 namespace wiring {

@@ -9,6 +9,7 @@ namespace orvane {
 
 class PreferenceStore;
 class UserInteraction;
+struct OptionStates;
 
 // What the wiring of the editing controls asks of the main window, beyond what the file
 // commands ask.
@@ -31,6 +32,7 @@ struct EditingWiring {
     StampDocument &doc;
     UserInteraction &ui;
     PreferenceStore &preferences;
+    const OptionStates &options;   // the per-user options as the window holds them
     EditingHost &host;
     QObject *context;
 

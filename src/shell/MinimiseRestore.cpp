@@ -18,7 +18,7 @@ MinimiseRestore::MinimiseRestore(QWidget *window, const OptionStates &options, s
 
 bool MinimiseRestore::hidesWhenMinimised() const
 {
-    if (m_options.taskbarIconOn())
+    if (m_options.taskbarIcon)
         return false;
     return !m_options.trayIcon || m_trayShowsIcon();
 }

@@ -70,6 +70,7 @@ void OrvaneMainForm::setupUi(QMainWindow *window)
     window->setCentralWidget(client);
 
     menu.setupUi(window->menuBar());
+    tray.setupUi(window);
     setupToolRow(client);
     setupPreview(client);
     setupTabs(client);

@@ -5,6 +5,7 @@
 #include "shell/MainMenuForm.h"
 #include "shell/NameTabForm.h"
 #include "shell/RectTabForm.h"
+#include "shell/TrayMenuForm.h"
 
 class QFrame;
 class QLabel;
@@ -54,6 +55,7 @@ struct OrvaneMainForm {
     RectTabForm rect;
     ClipTabForm clip;
     MainMenuForm menu;
+    TrayMenuForm tray;   // the tray icon's two menus
 
     void setupUi(QMainWindow *window);
 

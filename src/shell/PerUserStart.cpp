@@ -1,6 +1,8 @@
 #include "shell/PerUserStart.h"
 
 #include "dates/DateText.h"
+#include "document/EraUpgrade.h"
+#include "document/ProfileFile.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UserInteraction.h"
 
@@ -21,7 +23,7 @@ void notice(UserInteraction &ui, const QString &text)
 
 } // namespace
 
-void UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
+QString UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
 {
     const QString version = preferences.stored(Preference::Version);
     migratePreferences(preferences, version);
@@ -39,6 +41,7 @@ void UpgradePerUserState(PreferenceStore &preferences, UserInteraction &ui)
                                   "各設定ファイルへ保存するようになりました。"));
     }
     preferences.write(Preference::Version, QLatin1String(kProgramVersion));
+    return version;
 }
 
 void ApplyMonthForm(PreferenceStore &preferences, MonthNames &months)
@@ -46,6 +49,24 @@ void ApplyMonthForm(PreferenceStore &preferences, MonthNames &months)
     if (preferences.stored(Preference::MonthForm).isEmpty())
         preferences.write(Preference::MonthForm, preferenceRow(Preference::MonthForm).whenMissing);
     months.applyForm(preferences.read(Preference::MonthForm));
+}
+
+void UpgradeEraAtStart(StampDocument &doc, const PreferenceStore &preferences, const QString &lastVersion,
+                       const QDate &today, const MonthNames &months)
+{
+    if (!eraSettingsToUpgrade(lastVersion))
+        return;
+    const StoredEra stored{preferences.stored(Preference::NengoSet), preferences.stored(Preference::NengoKeta),
+                           preferences.stored(Preference::NengoRyaku), preferences.stored(Preference::NengoMoji)};
+    QStringList keysInStartFile;
+    if (!doc.CurrentFile.isEmpty()) {
+        const ProfileFile startFile = ProfileFile::read(doc.CurrentFile);
+        for (const QString &key : eraSettingKeys()) {
+            if (startFile.contains(QStringLiteral("General"), key))
+                keysInStartFile << key;
+        }
+    }
+    UpgradeEraSettings(doc, stored, keysInStartFile, today, months);
 }
 
 } // namespace orvane

@@ -7,12 +7,15 @@
 #include "output/ui/Tlogcomment.h"
 #include "protection/ui/Tcheckpass.h"
 #include "shell/ItemLooks.h"
+#include "shell/MinimiseRestore.h"
+#include "shell/OptionToggles.h"
 #include "shell/OrvaneMainForm.h"
 #include "shell/PerUserStart.h"
 #include "shell/StartFile.h"
 #include "shell/TabWiring.h"
 #include "shell/WindowWiring.h"
 #include "shell/UpDown.h"
+#include "trayicon/TTrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -45,10 +49,28 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_transfer(m_doc, m_pipeline, services.ui, services.clipboard, services.clock, *this),
       m_centreTimer(new QTimer(this))
 {
+    // The whole start-up reaches the per-user store in one write.
+    const PreferenceStore::Batch startUp(m_preferences);
+    m_preferences.setProblemReceiver([this](const Error &problem) { showFailure(problem); });
     m_form->setupUi(this);
     m_centreTimer->setObjectName(QStringLiteral("Timer1"));
     m_centreTimer->setSingleShot(true);
     m_centreTimer->setInterval(60);
+    if (Result<TTrayIcon *> tray = TTrayIcon::create(this)) {
+        m_trayIcon = *tray;
+        m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
+        m_trayIcon->setTipHelp(QStringLiteral("Orvane"));
+        m_trayIcon->setLbPopupMenu(m_form->tray.leftMenu);
+        m_trayIcon->setRbPopupMenu(m_form->tray.rightMenu);
+        connect(m_trayIcon, &TTrayIcon::doubleClicked, this, &TOrvaneMain::bringToFront);
+    } else {
+        showFailure(tray.error());
+    }
+    m_windowState = new MinimiseRestore(this, m_options, [this] {
+        return m_trayIcon && m_trayIcon->visible() && QSystemTrayIcon::isSystemTrayAvailable();
+    });
+    m_toggles = new OptionToggles(m_form->menu, m_options, m_preferences, m_ui,
+                                  [this](bool on, bool byUser) { showTrayIcon(on, byUser); }, this);
     connectControls(services);
 
     placeOffScreen();
@@ -56,19 +78,19 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
 
     const QString fromCommandLine = commandLineFile(arguments);
     m_doc.ProgramDir = services.programDir;
-    m_form->menu.defaultStartItem->setChecked(defaultStartOn(m_preferences));
     m_commands.LoadOrReset(chooseStartFile(fromCommandLine, m_doc.ProgramDir, m_preferences));
 
-    UpgradePerUserState(m_preferences, m_ui);
-    ApplyMonthForm(m_preferences, m_months);
-    m_nameLock.restore();
+    startPerUser(services.clock);
 
     m_doc.statusFileText = statusTextForFile(m_doc.CurrentFile);
     m_doc.DirtyFlag = false;
     showDocument();
 }
 
-TOrvaneMain::~TOrvaneMain() = default;
+TOrvaneMain::~TOrvaneMain()
+{
+    m_preferences.setProblemReceiver({});
+}
 
 void TOrvaneMain::connectControls(const MainWindowServices &services)
 {
@@ -87,9 +109,8 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     command(f.menu.saveItem, f.saveButton, [this] { m_commands.SaveToCurrent(); });
     command(f.menu.saveAsItem, f.saveAsButton, [this] { m_commands.SaveAs(); });
     connect(f.menu.exitItem, &QAction::triggered, this, &QWidget::close);
-    connect(f.menu.defaultStartItem, &QAction::triggered, this, &TOrvaneMain::toggleDefaultStart);
     connect(f.tabs, &QTabWidget::currentChanged, this, &TOrvaneMain::changeTab);
-    connect(m_centreTimer, &QTimer::timeout, this, &TOrvaneMain::centreOnScreen);
+    connect(m_centreTimer, &QTimer::timeout, this, &TOrvaneMain::appear);
     f.statusBar->installEventFilter(this);
 
     const EditingWiring w = editing();
@@ -101,7 +122,10 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireTransfer(w, f, m_transfer);
     wireProtection(w, f.menu, this, m_codec, m_nameLock);
     wireViewers(w, f.menu, this, f.applicationIconLabel);
-    m_transfer.minimise = [this] { showMinimized(); };
+    wireTrayMenus(w, f, m_transfer, [this] { bringToFront(); });
+    wireEraDialog(w, f.menu.eraItem, services.clock, m_months, this);
+    wireTiltDialog(w, f.menu.tiltItem, this);
+    m_transfer.minimise = [this] { m_windowState->minimise(); };
     disableCommandsWithoutFunction();
 }
 
@@ -109,8 +133,7 @@ void TOrvaneMain::disableCommandsWithoutFunction()
 {
     const OrvaneMainForm &f = *m_form;
     const MainMenuForm &m = f.menu;
-    for (QAction *item : {m.saveImageItem, m.eraItem, m.tiltItem, m.startMinimisedItem, m.taskbarIconItem,
-                          m.trayIconItem, m.minimiseAfterTransferItem, m.hintsItem})
+    for (QAction *item : {m.saveImageItem})
         item->setEnabled(false);
     for (QPushButton *button : {f.backgroundPictureButton, f.clearBackgroundButton, f.saveImageButton,
                                 f.checkSizeButton, f.clip.importButton, f.clip.clearButton})
@@ -119,7 +142,7 @@ void TOrvaneMain::disableCommandsWithoutFunction()
 
 EditingWiring TOrvaneMain::editing()
 {
-    return {m_doc, m_ui, m_preferences, *this, this};
+    return {m_doc, m_ui, m_preferences, m_options, *this, this};
 }
 
 void TOrvaneMain::placeOffScreen()
@@ -133,11 +156,33 @@ void TOrvaneMain::takeProgramIcon()
     const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(icon);
 }
 
-void TOrvaneMain::centreOnScreen()
+void TOrvaneMain::startPerUser(const Clock &clock)
+{
+    const QString lastVersion = UpgradePerUserState(m_preferences, m_ui);
+    ApplyMonthForm(m_preferences, m_months);
+    m_nameLock.restore();
+    m_toggles->applyStored();
+    UpgradeEraAtStart(m_doc, m_preferences, lastVersion, clock.today(), m_months);
+}
+
+void TOrvaneMain::showTrayIcon(bool on, bool byUser)
+{
+    if (!m_trayIcon)
+        return;
+    // Without a tray at start the window keeps its taskbar entry; only a click is told.
+    if (const Status shown = m_trayIcon->setVisible(on); !shown && byUser)
+        showFailure(shown.error());
+}
+
+void TOrvaneMain::appear()
 {
     m_centred = true;
+    if (m_options.startMinimised)
+        m_windowState->minimise();
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
     move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
@@ -146,11 +191,7 @@ void TOrvaneMain::centreOnScreen()
 
 void TOrvaneMain::bringToFront()
 {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    m_windowState->restore();
 }
 
 void TOrvaneMain::showEvent(QShowEvent *event)
@@ -200,12 +241,14 @@ void TOrvaneMain::renderActiveStamp()
 {
     applyRenderResult(m_pipeline.RenderActiveStamp());
     showPreview();
+    Q_EMIT previewRendered();
 }
 
 void TOrvaneMain::redraw(StampKind kind)
 {
     applyRenderResult(m_pipeline.render(kind));
     refreshPreview();
+    Q_EMIT previewRendered();
 }
 
 void TOrvaneMain::redrawActive()
@@ -266,6 +309,7 @@ void TOrvaneMain::showDocument()
     const ClipModeIndications shown = indicationsFor(m_doc.General.clipMode);
     f.outputFormatPanel->setText(shown.modeText);
     f.formatStatus->setText(shown.transferFormatText);
+    f.tray.formatToggleItem->setText(shown.toggleCaption);
     for (QPushButton *background :
          {f.date.ink.backgroundColourButton, f.name.ink.backgroundColourButton, f.rect.ink.backgroundColourButton}) {
         if (shown.backgroundColourForbidden)
@@ -313,11 +357,6 @@ void TOrvaneMain::changeTab(int index)
     m_doc.activeKind = static_cast<StampKind>(index);
     renderActiveStamp();
     showDocument();
-}
-
-void TOrvaneMain::toggleDefaultStart(bool on)
-{
-    m_preferences.setOn(Preference::DefaultStart, on);
 }
 
 } // namespace orvane

@@ -10,6 +10,7 @@
 #include "shell/EditingHost.h"
 #include "shell/MainWindowServices.h"
 #include "shell/NameLock.h"
+#include "shell/OptionStates.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -20,6 +21,10 @@ class QTimer;
 
 namespace orvane {
 
+class Clock;
+class MinimiseRestore;
+class OptionToggles;
+class TTrayIcon;
 struct OrvaneMainForm;
 
 // The main window: shows the one StampDocument in its controls, runs the start-up
@@ -34,10 +39,15 @@ public:
     ~TOrvaneMain() override;
 
     const StampDocument &document() const { return m_doc; }
+    const OptionStates &options() const { return m_options; }
 
-    // A second start of the program asks for this: the window comes back from the
-    // minimised state and to the front.
+    // The restore command, also what a second start of the program asks for: the window
+    // comes back from the minimised or hidden state, normal, on a screen and in front.
     void bringToFront();
+
+Q_SIGNALS:
+    // A stamp was drawn into the preview.
+    void previewRendered();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,7 +61,12 @@ private:
     void disableCommandsWithoutFunction();
     void placeOffScreen();
     void takeProgramIcon();
-    void centreOnScreen();
+    // Timer1: the minimise at start when it is wanted, and the window to the screen's centre.
+    void appear();
+    // The tray icon shown or hidden; a click that cannot show it is told so.
+    void showTrayIcon(bool on, bool byUser);
+    // Steps 2 to 9 of the per-user start: upgrade, month names, stored options, era upgrade.
+    void startPerUser(const Clock &clock);
 
     void clearPreview() override;
     void renderActiveStamp() override;
@@ -70,7 +85,6 @@ private:
     EditingWiring editing();
 
     void changeTab(int index);
-    void toggleDefaultStart(bool on);
     // The name fields the name lock makes read-only, and its menu item's mark.
     void showNameLock();
 
@@ -83,12 +97,16 @@ private:
     PreferenceStore &m_preferences;
     PasswordCodec m_codec;
     MonthNames m_months;
+    OptionStates m_options;
     StampDocument m_doc;
     RenderPipeline m_pipeline;
     SettingsContext m_settings;
     DocumentCommands m_commands;
     NameLock m_nameLock;
     ClipboardTransfer m_transfer;
+    TTrayIcon *m_trayIcon = nullptr;   // TrayIcon1
+    OptionToggles *m_toggles;
+    MinimiseRestore *m_windowState;
     QTimer *m_centreTimer;   // Timer1
     bool m_centred = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/UserInteraction.h"
 #include "render/RenderPipeline.h"
 #include "shell/ControlWiring.h"
+#include "shell/OptionStates.h"
 #include "shell/OrvaneMainForm.h"
 #include "shell/WindowWiring.h"
 
@@ -13,17 +14,18 @@
 #include <QPushButton>
 
 namespace orvane {
-namespace {
 
 void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer)
 {
-    const TransferOptions options{w.hintsOn(), w.preferences.isOn(Preference::IconAfterClip),
+    const TransferOptions options{w.hintsOn(), w.options.minimiseAfterTransfer,
                                   w.preferences.isOn(Preference::MustLogComment)};
     if (const Status done = transfer.TransferToClipboard(false, options); !done)
         w.host.showFailure(done.error());
     // A tilted transfer redraws the preview first.
     w.host.refreshPreview();
 }
+
+namespace {
 
 // The preview's pop-up menu, opened by a right click.
 QMenu *previewPopup(QLabel *preview)

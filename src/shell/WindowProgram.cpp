@@ -46,6 +46,7 @@ int runWindowProgram(const QStringList &arguments)
 
     QtUserInteraction ui;
     QtPreferenceStore preferences;
+    preferences.setProblemReceiver([&ui](const Error &problem) { ui.showFailure(problem); });
     SystemClock clock;
     UniformRandom random;
     DialogFilePasswordPrompt filePassword(ui);

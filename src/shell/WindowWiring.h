@@ -3,12 +3,17 @@
 #include "shell/EditingHost.h"
 #include "shell/NameLock.h"
 
+#include <functional>
+
+class QAction;
 class QLabel;
 class QWidget;
 
 namespace orvane {
 
 class ClipboardTransfer;
+class Clock;
+class MonthNames;
 class PasswordCodec;
 struct MainMenuForm;
 struct OrvaneMainForm;
@@ -22,6 +27,22 @@ void toggleOutputFormat(const EditingWiring &w);
 // preview), the output-size box and the two clipboard-clear items (the state menu's and the
 // preview's pop-up menu's).
 void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer);
+// The transfer of the active kind, as its button runs it.
+void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer);
+
+// The tray icon's menus: restore, the output-format toggle, the transfer of each kind (its
+// tab made active first), and the items that run a main-menu command (open, version, exit).
+void wireTrayMenus(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer,
+                   const std::function<void()> &restore);
+
+// The era dialog from its item: OK takes the era settings, sets today's date text, redraws
+// the date stamp when its tab is active and marks the document changed.
+void wireEraDialog(const EditingWiring &w, QAction *item, const Clock &clock, const MonthNames &months,
+                   QWidget *parent);
+// The tilt dialog from its item: each new value is previewed at once without marking the
+// document changed; OK keeps the values, Cancel puts back exactly what the document held;
+// either way the active stamp is drawn again.
+void wireTiltDialog(const EditingWiring &w, QAction *item, QWidget *parent);
 
 // The password items: the file's and the start-up password (setpass, stpass), the name
 // lock (OptLock) and the transfer check (clippasschk). Their dialogs open over window.

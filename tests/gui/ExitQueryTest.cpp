@@ -17,7 +17,7 @@ TEST_F(ExitQuery, UnchangedDocumentClosesAndRemembersTheCurrentFile)
     action("Orvane1")->trigger();
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_TRUE(m_ui.calls().empty());
-    EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), path);
+    EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), path);
 }
 
 TEST_F(ExitQuery, CancelKeepsTheWindowOpenAndNothingWritten)
@@ -28,7 +28,7 @@ TEST_F(ExitQuery, CancelKeepsTheWindowOpenAndNothingWritten)
     EXPECT_FALSE(m_window->close());
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(m_window->document().DirtyFlag);
-    EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), QString());
+    EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), QString());
 }
 
 TEST_F(ExitQuery, YesSavesThenCloses)
@@ -44,7 +44,7 @@ TEST_F(ExitQuery, YesSavesThenCloses)
     EXPECT_FALSE(m_window->document().DirtyFlag);
 
     // The next start opens the saved, changed file.
-    m_preferences.setOn(Preference::DefaultStart, true);
+    m_preferences->setOn(Preference::DefaultStart, true);
     start();
     EXPECT_EQ(m_window->document().CurrentFile, path);
     EXPECT_EQ(m_window->document().General.clipMode, ClipMode::WMF);
@@ -64,11 +64,11 @@ TEST_F(ExitQuery, NoDiscardsTheChanges)
 TEST_F(ExitQuery, AfterAResetTheFileCurrentBeforeIsStillRemembered)
 {
     const QString path = writeSettingsFile(QStringLiteral("seal.ini"), QStringLiteral("山田"));
-    m_preferences.write(Preference::ActiveFile, path);
+    m_preferences->write(Preference::ActiveFile, path);
     start();
     action("newfile")->trigger();
     EXPECT_TRUE(m_window->close());
-    EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), path);
+    EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), path);
 }
 
 TEST(RememberedFileName, LowerCasedOnlyWhenThatNamesTheSameFile)

@@ -142,14 +142,14 @@ TEST_F(Layout, MenuTreeInOrder)
 // An item or button that has no command here is disabled rather than doing nothing.
 TEST_F(Layout, CommandsWithoutFunctionAreDisabled)
 {
-    for (const char *item : {"GazoSave", "nengo", "anglebmp", "Iconst", "IconDisp", "TaskDisp", "IconAfterClip",
-                             "onepoint"})
+    for (const char *item : {"GazoSave"})
         EXPECT_FALSE(action(item)->isEnabled()) << item;
     for (const char *button : {"Button40", "Button41", "Button42", "Button33", "Button30", "Button31"})
         EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
-    for (const char *item : {"newfile", "openfile", "resave", "saveas", "Orvane1", "aka1", "kuro1", "DefaultStart",
-                             "clipclr", "italicmode", "Logout", "Kasuremenu", "wmfmode", "logview", "stpass",
-                             "OptLock", "setpass", "clippasschk", "readme1", "tp1", "About1"})
+    for (const char *item : {"newfile", "openfile", "resave", "saveas", "Orvane1", "aka1", "kuro1", "nengo", "anglebmp",
+                             "Iconst", "IconDisp", "TaskDisp", "DefaultStart", "IconAfterClip", "onepoint", "clipclr",
+                             "italicmode", "Logout", "Kasuremenu", "wmfmode", "logview", "stpass", "OptLock", "setpass",
+                             "clippasschk", "readme1", "tp1", "About1", "readmenu", "dispver", "PopEnd1", "end2"})
         EXPECT_TRUE(action(item)->isEnabled()) << item;
 }
 

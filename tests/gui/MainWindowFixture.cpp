@@ -5,6 +5,7 @@
 #include "shell/OrvaneMainForm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStatusBar>
 #include <QTest>
@@ -13,7 +14,8 @@ namespace orvane::test {
 
 MainWindowTest::MainWindowTest()
     : m_programDir(m_dir.path() + QStringLiteral("/program/")),
-      m_preferences(m_dir.filePath(QStringLiteral("preferences.ini")))
+      m_storePath(m_dir.filePath(QStringLiteral("preferences.ini"))),
+      m_preferences(std::make_unique<QtPreferenceStore>(m_storePath))
 {
     QDir().mkpath(m_programDir);
     // Tests close windows without running the event loop that would end.
@@ -22,12 +24,33 @@ MainWindowTest::MainWindowTest()
 
 MainWindowTest::~MainWindowTest()
 {
+    closeWindow();
+}
+
+void MainWindowTest::closeWindow()
+{
     if (m_window) {
         // Closing runs the exit query; a test that left changes has answered for them.
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->hide();
         m_window.reset();
     }
+}
+
+TOrvaneMain &MainWindowTest::restart(const QStringList &arguments)
+{
+    closeWindow();
+    m_preferences = std::make_unique<QtPreferenceStore>(m_storePath);
+    return start(arguments);
+}
+
+void MainWindowTest::writeStoreFile(const QByteArray &ini)
+{
+    QFile file(m_storePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ini);
+    file.close();
+    m_preferences = std::make_unique<QtPreferenceStore>(m_storePath);
 }
 
 TOrvaneMain &MainWindowTest::start(const QStringList &arguments)
@@ -41,7 +64,7 @@ TOrvaneMain &MainWindowTest::start(const QStringList &arguments)
 
 MainWindowServices MainWindowTest::services()
 {
-    return {m_ui, m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir, PasswordCodec(1)};
+    return {m_ui, *m_preferences, m_clock, m_random, m_passwordPrompt, m_clipboard, m_programDir, PasswordCodec(1)};
 }
 
 QString MainWindowTest::writeSettingsFile(const QString &fileName, const QString &nameText)

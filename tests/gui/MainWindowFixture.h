@@ -37,12 +37,18 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest();
     ~MainWindowTest() override;
+    void closeWindow();
 
     // Creates the window (which runs the start-up) with the command line after the program
     // name, and shows it.
     TOrvaneMain &start(const QStringList &arguments = {});
     // The scripted services the window gets, with a small work factor for new passwords.
     MainWindowServices services();
+    // The next run: the window goes without questions, a new store reads the per-user file
+    // as the window left it, and the window starts again.
+    TOrvaneMain &restart(const QStringList &arguments = {});
+    // The per-user file as a run finds it, written before the run's store reads it.
+    void writeStoreFile(const QByteArray &ini);
 
     // A settings file in the program folder, written by the program's own writer from a
     // document whose name stamp reads nameText and whose active tab is the name stamp.
@@ -65,7 +71,8 @@ protected:
     QTemporaryDir m_dir;
     QString m_programDir;
     ScriptedUserInteraction m_ui;
-    QtPreferenceStore m_preferences;
+    QString m_storePath;
+    std::unique_ptr<QtPreferenceStore> m_preferences;
     FixedClock m_clock{QDateTime(QDate(2024, 4, 4), QTime(9, 30))};
     UniformRandom m_random{1};
     UnexpectedPasswordPrompt m_passwordPrompt;

@@ -22,7 +22,7 @@ protected:
         EXPECT_EQ(child<QLabel>("Panel3")->text(), wmf ? QStringLiteral("ﾒﾀﾌｧｲﾙﾓｰﾄﾞ") : QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟﾓｰﾄﾞ"));
         for (const char *button : {"Button4", "Button11", "Button23"})
             EXPECT_EQ(child<QWidget>(button)->cursor().shape(), wmf ? Qt::ForbiddenCursor : Qt::ArrowCursor);
-        EXPECT_EQ(m_preferences.stored(Preference::ClipMode), wmf ? QStringLiteral("WMF") : QStringLiteral("BMP"));
+        EXPECT_EQ(m_preferences->stored(Preference::ClipMode), wmf ? QStringLiteral("WMF") : QStringLiteral("BMP"));
         EXPECT_TRUE(doc().DirtyFlag);
     }
 };
@@ -63,7 +63,7 @@ TEST_F(OutputFormat, DoubleClickOnPanel3Toggles)
 
 TEST_F(OutputFormat, HintsOffShowNothingAndOnlyBeep)
 {
-    m_preferences.setOn(Preference::PointDisp, false);
+    m_preferences->setOn(Preference::PointDisp, false);
     start();
     click("Button29");
     expectFormat(ClipMode::WMF);

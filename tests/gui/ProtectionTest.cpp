@@ -110,11 +110,11 @@ TEST_F(Protection, TheTransferCheckNeedsTheFilePasswordAndItsMarkShowsTheRealSta
 
 TEST_F(Protection, TheStartUpPasswordIsAskedAtTheNextStartAndCancelEndsIt)
 {
-    m_preferences.write(Preference::ActiveFile, QStringLiteral("/kept/a.ini"));
+    m_preferences->write(Preference::ActiveFile, QStringLiteral("/kept/a.ini"));
     start();
     setNewPassword({}, QStringLiteral("go"));
     action("stpass")->trigger();
-    const QString stored = m_preferences.stored(Preference::StartPass);
+    const QString stored = m_preferences->stored(Preference::StartPass);
     EXPECT_TRUE(PasswordCodec::Matches(stored, QStringLiteral("go")));
     EXPECT_FALSE(stored.contains(QStringLiteral("go")));
     EXPECT_TRUE(m_ui.texts(QStringLiteral("information")).contains(
@@ -127,9 +127,9 @@ TEST_F(Protection, TheStartUpPasswordIsAskedAtTheNextStartAndCancelEndsIt)
     EXPECT_FALSE(restart());
     EXPECT_EQ(m_ui.texts(), QStringList{QStringLiteral("ｷｬﾝｾﾙされましたので、Orvane を終了します。")});
     EXPECT_EQ(m_ui.beeps(), 2);
-    EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), QStringLiteral("/kept/a.ini"));
+    EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), QStringLiteral("/kept/a.ini"));
 
-    m_preferences.write(Preference::ActiveFile, QString());
+    m_preferences->write(Preference::ActiveFile, QString());
     answerPrompt(QStringLiteral("go"));
     EXPECT_TRUE(restart());
 }
@@ -138,15 +138,15 @@ TEST_F(Protection, TheStartUpPasswordIsAskedAtTheNextStartAndCancelEndsIt)
 // written back in digest form; one that cannot be read ends the start, as Cancel does.
 TEST_F(Protection, AnOldStartUpPasswordIsStoredAsADigestAndADamagedOneEndsTheStart)
 {
-    m_preferences.write(Preference::StartPass, QStringLiteral("68696A"));
+    m_preferences->write(Preference::StartPass, QStringLiteral("68696A"));
     answerPrompt(QStringLiteral("abc"));
     ASSERT_TRUE(restart());
-    const QString stored = m_preferences.stored(Preference::StartPass);
+    const QString stored = m_preferences->stored(Preference::StartPass);
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$")));
     EXPECT_TRUE(PasswordCodec::Matches(stored, QStringLiteral("abc")));
 
     m_ui.clear();
-    m_preferences.write(Preference::StartPass, QStringLiteral("686G6A"));
+    m_preferences->write(Preference::StartPass, QStringLiteral("686G6A"));
     EXPECT_FALSE(restart());
     EXPECT_EQ(m_ui.texts(QStringLiteral("error")), QStringList{QStringLiteral("'$6G' は整数ではありません")});
 }
@@ -164,8 +164,8 @@ TEST_F(Protection, TheNameLockKeepsTheNameFieldsAndComesBackAtTheNextStart)
     lock->trigger();
     EXPECT_TRUE(lock->isChecked());
     EXPECT_TRUE(nameFieldsReadOnly(true));
-    EXPECT_EQ(m_preferences.stored(Preference::NameLockMode), QStringLiteral("1"));
-    EXPECT_TRUE(PasswordCodec::Matches(m_preferences.stored(Preference::NameLockPass), QStringLiteral("nl")));
+    EXPECT_EQ(m_preferences->stored(Preference::NameLockMode), QStringLiteral("1"));
+    EXPECT_TRUE(PasswordCodec::Matches(m_preferences->stored(Preference::NameLockPass), QStringLiteral("nl")));
 
     ASSERT_TRUE(restart());
     EXPECT_TRUE(action("OptLock")->isChecked());
@@ -182,7 +182,7 @@ TEST_F(Protection, TheNameLockKeepsTheNameFieldsAndComesBackAtTheNextStart)
     action("OptLock")->trigger();
     EXPECT_FALSE(action("OptLock")->isChecked());
     EXPECT_TRUE(nameFieldsReadOnly(false));
-    EXPECT_EQ(m_preferences.stored(Preference::NameLockMode), QStringLiteral("0"));
+    EXPECT_EQ(m_preferences->stored(Preference::NameLockMode), QStringLiteral("0"));
 }
 
 // The comment first, the password next, and the line once the transfer is sure.
@@ -232,8 +232,8 @@ TEST_F(Protection, TheNameLockAtStartWithoutAPasswordOrWithAnOldOne)
 
 TEST_F(Protection, ADamagedNameLockPasswordIsReportedAndTheLockKept)
 {
-    m_preferences.write(Preference::NameLockPass, QStringLiteral("686G6A"));
-    m_preferences.write(Preference::NameLockMode, QStringLiteral("1"));
+    m_preferences->write(Preference::NameLockPass, QStringLiteral("686G6A"));
+    m_preferences->write(Preference::NameLockMode, QStringLiteral("1"));
     start();
     EXPECT_EQ(m_ui.texts(QStringLiteral("error")), QStringList{QStringLiteral("'$6G' は整数ではありません")});
     EXPECT_TRUE(action("OptLock")->isChecked());

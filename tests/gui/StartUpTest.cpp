@@ -26,11 +26,11 @@ TEST_F(StartUp, FirstRunStartsWithTheDefaultsAndWritesThePerUserState)
     EXPECT_EQ(child<QLabel>("Panel3")->text(), QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟﾓｰﾄﾞ"));
     EXPECT_TRUE(action("DefaultStart")->isChecked());
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
-    EXPECT_EQ(m_preferences.stored(Preference::Version), QStringLiteral("2.7"));
-    EXPECT_EQ(m_preferences.stored(Preference::NengoRyaku), QStringLiteral("'"));
-    EXPECT_EQ(m_preferences.stored(Preference::NengoMoji), QStringLiteral("H"));
-    EXPECT_EQ(m_preferences.stored(Preference::MonthForm), QStringLiteral("Normal"));
-    EXPECT_EQ(m_preferences.stored(Preference::DefaultStart), QString());
+    EXPECT_EQ(m_preferences->stored(Preference::Version), QStringLiteral("2.7"));
+    EXPECT_EQ(m_preferences->stored(Preference::NengoRyaku), QStringLiteral("'"));
+    EXPECT_EQ(m_preferences->stored(Preference::NengoMoji), QStringLiteral("H"));
+    EXPECT_EQ(m_preferences->stored(Preference::MonthForm), QStringLiteral("Normal"));
+    EXPECT_EQ(m_preferences->stored(Preference::DefaultStart), QString());
 }
 
 TEST_F(StartUp, TheFirstRenderIsShownInThePreview)
@@ -62,8 +62,8 @@ TEST_F(StartUp, ShownOffTheScreenThenCentredBySixtyMillisecondTimer)
 TEST_F(StartUp, RemembersTheLastFileWhenDefaultStartIsOn)
 {
     const QString path = writeSettingsFile(QStringLiteral("last.ini"), QStringLiteral("山田"));
-    m_preferences.write(Preference::ActiveFile, path);
-    m_preferences.setOn(Preference::DefaultStart, true);
+    m_preferences->write(Preference::ActiveFile, path);
+    m_preferences->setOn(Preference::DefaultStart, true);
 
     TOrvaneMain &window = start();
     EXPECT_EQ(window.document().CurrentFile, path);
@@ -75,8 +75,8 @@ TEST_F(StartUp, RemembersTheLastFileWhenDefaultStartIsOn)
 
 TEST_F(StartUp, DefaultStartOffIgnoresTheRememberedFile)
 {
-    m_preferences.write(Preference::ActiveFile, writeSettingsFile(QStringLiteral("last.ini"), QStringLiteral("山田")));
-    m_preferences.setOn(Preference::DefaultStart, false);
+    m_preferences->write(Preference::ActiveFile, writeSettingsFile(QStringLiteral("last.ini"), QStringLiteral("山田")));
+    m_preferences->setOn(Preference::DefaultStart, false);
 
     TOrvaneMain &window = start();
     EXPECT_EQ(window.document().CurrentFile, QString());
@@ -88,7 +88,7 @@ TEST_F(StartUp, DefaultStartOffIgnoresTheRememberedFile)
 TEST_F(StartUp, MissingStartFileIsReportedAndTheDefaultsUsed)
 {
     const QString gone = m_programDir + QStringLiteral("gone.ini");
-    m_preferences.write(Preference::ActiveFile, gone);
+    m_preferences->write(Preference::ActiveFile, gone);
 
     TOrvaneMain &window = start();
     ASSERT_EQ(m_ui.texts().size(), 1);
@@ -97,21 +97,21 @@ TEST_F(StartUp, MissingStartFileIsReportedAndTheDefaultsUsed)
     EXPECT_TRUE(m_ui.texts()[0].contains(gone));
     EXPECT_EQ(window.document().CurrentFile, QString());
     EXPECT_EQ(statusPanel(0), kNewFile);
-    EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), gone);
+    EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), gone);
 }
 
 TEST_F(StartUp, CommandLineFileIsTakenFromTheProgramFolderWithIniAppended)
 {
     const QString path = writeSettingsFile(QStringLiteral("seal.ini"), QStringLiteral("佐藤"));
-    m_preferences.write(Preference::ActiveFile, writeSettingsFile(QStringLiteral("other.ini"), QStringLiteral("山田")));
-    m_preferences.setOn(Preference::DefaultStart, false);
+    m_preferences->write(Preference::ActiveFile, writeSettingsFile(QStringLiteral("other.ini"), QStringLiteral("山田")));
+    m_preferences->setOn(Preference::DefaultStart, false);
 
     TOrvaneMain &window = start({QStringLiteral("seal")});
     EXPECT_EQ(window.document().CurrentFile, path);
     EXPECT_EQ(window.document().NameStamp.Line01.chr, QStringList{QStringLiteral("佐藤")});
     // The command line changes neither DefaultStart nor its check mark.
     EXPECT_FALSE(action("DefaultStart")->isChecked());
-    EXPECT_EQ(m_preferences.stored(Preference::DefaultStart), QStringLiteral("0"));
+    EXPECT_EQ(m_preferences->stored(Preference::DefaultStart), QStringLiteral("0"));
 }
 
 TEST_F(StartUp, AbsoluteCommandLinePathIsUsedAsItIs)
@@ -147,7 +147,7 @@ TEST_F(StartUp, UpgradeNoticesFollowTheVersionThatRanLast)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         m_ui.clear();
-        m_preferences.write(Preference::Version, QString::fromLatin1(c.version));
+        m_preferences->write(Preference::Version, QString::fromLatin1(c.version));
         start();
         ASSERT_EQ(m_ui.calls().size(), static_cast<size_t>(c.noticeStarts.size()));
         for (int i = 0; i < c.noticeStarts.size(); ++i) {
@@ -155,18 +155,18 @@ TEST_F(StartUp, UpgradeNoticesFollowTheVersionThatRanLast)
             EXPECT_TRUE(m_ui.calls()[i].afterBeep);
             EXPECT_TRUE(m_ui.calls()[i].text.startsWith(c.noticeStarts[i]));
         }
-        EXPECT_EQ(m_preferences.stored(Preference::Version), QStringLiteral("2.7"));
+        EXPECT_EQ(m_preferences->stored(Preference::Version), QStringLiteral("2.7"));
     }
 }
 
 TEST_F(StartUp, EraMarksAreWrittenOnlyWhenEmptyAndTheLastVersionIsBelowOnePointThree)
 {
-    m_preferences.write(Preference::Version, QStringLiteral("1.2"));
-    m_preferences.write(Preference::NengoMoji, QStringLiteral("R"));
+    m_preferences->write(Preference::Version, QStringLiteral("1.2"));
+    m_preferences->write(Preference::NengoMoji, QStringLiteral("R"));
     m_ui.clear();
     start();
-    EXPECT_EQ(m_preferences.stored(Preference::NengoRyaku), QStringLiteral("'"));
-    EXPECT_EQ(m_preferences.stored(Preference::NengoMoji), QStringLiteral("R"));
+    EXPECT_EQ(m_preferences->stored(Preference::NengoRyaku), QStringLiteral("'"));
+    EXPECT_EQ(m_preferences->stored(Preference::NengoMoji), QStringLiteral("R"));
 
     QtPreferenceStore later(m_dir.filePath(QStringLiteral("later.ini")));
     later.write(Preference::Version, QStringLiteral("1.3"));
@@ -176,9 +176,9 @@ TEST_F(StartUp, EraMarksAreWrittenOnlyWhenEmptyAndTheLastVersionIsBelowOnePointT
 
 TEST_F(StartUp, MonthFormIsKeptWhenSet)
 {
-    m_preferences.write(Preference::MonthForm, QStringLiteral("UPPER"));
+    m_preferences->write(Preference::MonthForm, QStringLiteral("UPPER"));
     start();
-    EXPECT_EQ(m_preferences.stored(Preference::MonthForm), QStringLiteral("UPPER"));
+    EXPECT_EQ(m_preferences->stored(Preference::MonthForm), QStringLiteral("UPPER"));
 }
 
 TEST_F(StartUp, DefaultStartItemWritesItsValueAtOnce)
@@ -186,9 +186,9 @@ TEST_F(StartUp, DefaultStartItemWritesItsValueAtOnce)
     start();
     action("DefaultStart")->trigger();
     EXPECT_FALSE(action("DefaultStart")->isChecked());
-    EXPECT_EQ(m_preferences.stored(Preference::DefaultStart), QStringLiteral("0"));
+    EXPECT_EQ(m_preferences->stored(Preference::DefaultStart), QStringLiteral("0"));
     action("DefaultStart")->trigger();
-    EXPECT_EQ(m_preferences.stored(Preference::DefaultStart), QStringLiteral("1"));
+    EXPECT_EQ(m_preferences->stored(Preference::DefaultStart), QStringLiteral("1"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(StatusBar, DoubleClickOnPanelOneTogglesTheOutputFormat)
     EXPECT_TRUE(action("wmfmode")->isChecked());
     EXPECT_FALSE(action("bmpmode")->isChecked());
     EXPECT_EQ(child<QPushButton>("Button4")->cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_EQ(m_preferences.stored(Preference::ClipMode), QStringLiteral("WMF"));
+    EXPECT_EQ(m_preferences->stored(Preference::ClipMode), QStringLiteral("WMF"));
 
     doubleClickStatusBar(500);
     EXPECT_EQ(doc.General.clipMode, ClipMode::BMP);

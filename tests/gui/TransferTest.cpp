@@ -71,7 +71,7 @@ TEST_F(Transfer, BothClearItemsBeepAndEmptyTheClipboard)
 
 TEST_F(Transfer, MinimisesAfterwardsWhenThatOptionIsOn)
 {
-    m_preferences.setOn(Preference::IconAfterClip, true);
+    m_preferences->setOn(Preference::IconAfterClip, true);
     start();
     click("Button1");
     EXPECT_TRUE(m_window->isMinimized());

@@ -17,16 +17,15 @@
 namespace orvane {
 namespace {
 
-TEST(PreferenceStore, MissingReadsEmptyAndEachCallReopensTheStore)
+TEST(PreferenceStore, MissingReadsEmptyAndAWriteReachesTheFileAtOnce)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prefs.ini"));
     QtPreferenceStore store(path);
     EXPECT_EQ(store.read(Preference::ActiveFile), QString());
-    store.write(Preference::ActiveFile, QStringLiteral("c:/seal/部署.ini"));
-    // A second store on the same file sees the value: nothing is cached.
-    QtPreferenceStore other(path);
-    EXPECT_EQ(other.read(Preference::ActiveFile), QStringLiteral("c:/seal/部署.ini"));
+    store.write(Preference::ActiveFile, QStringLiteral("c:/seal/部署, 2.ini"));
+    QtPreferenceStore nextRun(path);
+    EXPECT_EQ(nextRun.read(Preference::ActiveFile), QStringLiteral("c:/seal/部署, 2.ini"));
 }
 
 // Every row of the table: nothing stored reads as its missing value, and what is written
@@ -75,10 +74,10 @@ TEST(PreferenceTable, TextsReadAsTheirRowsSay)
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prefs.ini"));
-    const QtPreferenceStore store(path);
     for (const auto &c : cases) {
         QSettings(path, QSettings::IniFormat).setValue(QString::fromLatin1(preferenceRow(c.key).name),
                                                        QString::fromUtf8(c.stored));
+        const QtPreferenceStore store(path);
         EXPECT_EQ(store.read(c.key), QString::fromUtf8(c.read)) << c.stored;
         if (c.on) {
             EXPECT_EQ(store.isOn(c.key), *c.on) << c.stored;

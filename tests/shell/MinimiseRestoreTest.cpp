@@ -29,16 +29,16 @@ protected:
 TEST_F(WindowMinimise, HidesOnlyWhereSomethingCanBringTheWindowBack)
 {
     const struct {
-        const char *taskbarIcon;
-        bool trayIcon, trayShowsIcon, hidden;
+        bool taskbarIcon, trayIcon, trayShowsIcon, hidden;
     } cases[] = {
-        {"0", true, true, true},   // the tray icon brings it back
-        {"0", false, false, true}, // a second start brings it back
-        {"0", true, false, false}, // a wanted tray icon without a tray: keep the taskbar entry
-        {"1", true, true, false},  {"1", false, false, false}, {"", true, true, true},
+        {false, true, true, true},   // the tray icon brings it back
+        {false, false, false, true}, // a second start brings it back
+        {false, true, false, false}, // a wanted tray icon without a tray: keep the taskbar entry
+        {true, true, true, false},
+        {true, false, false, false},
     };
     for (const auto &c : cases) {
-        options.taskbarIcon = QString::fromLatin1(c.taskbarIcon);
+        options.taskbarIcon = c.taskbarIcon;
         options.trayIcon = c.trayIcon;
         trayShowsIcon = c.trayShowsIcon;
         for (bool byUser : {false, true}) {
@@ -50,7 +50,7 @@ TEST_F(WindowMinimise, HidesOnlyWhereSomethingCanBringTheWindowBack)
             } else {
                 behaviour.minimise();
             }
-            const std::string label = std::string(c.taskbarIcon) + (c.trayIcon ? " tray" : "") +
+            const std::string label = std::string(c.taskbarIcon ? "taskbar" : "") + (c.trayIcon ? " tray" : "") +
                                       (c.trayShowsIcon ? " shown" : "") + (byUser ? " by the user" : "");
             EXPECT_EQ(window.isHidden(), c.hidden) << label;
             if (!c.hidden) {
@@ -62,13 +62,13 @@ TEST_F(WindowMinimise, HidesOnlyWhereSomethingCanBringTheWindowBack)
 
 TEST_F(WindowMinimise, RestoreBringsTheWindowBackNormal)
 {
-    options.taskbarIcon = QStringLiteral("1");
+    options.taskbarIcon = true;
     behaviour.minimise();
     behaviour.restore();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
 
-    options.taskbarIcon = QStringLiteral("0");
+    options.taskbarIcon = false;
     behaviour.minimise();
     ASSERT_TRUE(window.isHidden());
     behaviour.restore();

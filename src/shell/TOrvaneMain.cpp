@@ -56,16 +56,9 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
     m_centreTimer->setObjectName(QStringLiteral("Timer1"));
     m_centreTimer->setSingleShot(true);
     m_centreTimer->setInterval(60);
-    if (Result<TTrayIcon *> tray = TTrayIcon::create(this)) {
-        m_trayIcon = *tray;
-        m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
-        m_trayIcon->setTipHelp(QStringLiteral("Orvane"));
-        m_trayIcon->setLbPopupMenu(m_form->tray.leftMenu);
-        m_trayIcon->setRbPopupMenu(m_form->tray.rightMenu);
-        connect(m_trayIcon, &TTrayIcon::doubleClicked, this, &TOrvaneMain::bringToFront);
-    } else {
-        showFailure(tray.error());
-    }
+    // The tray icon comes once the window shows: asking the desktop for a tray can take
+    // long where it has none, and the window need not wait for that.
+    QTimer::singleShot(0, this, &TOrvaneMain::createTrayIcon);
     m_windowState = new MinimiseRestore(this, m_options, [this] {
         return m_trayIcon && m_trayIcon->visible() && QSystemTrayIcon::isSystemTrayAvailable();
     });
@@ -156,8 +149,6 @@ void TOrvaneMain::takeProgramIcon()
     const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
-    if (m_trayIcon)
-        m_trayIcon->setIcon(icon);
 }
 
 void TOrvaneMain::startPerUser(const Clock &clock)
@@ -167,6 +158,23 @@ void TOrvaneMain::startPerUser(const Clock &clock)
     m_nameLock.restore();
     m_toggles->applyStored();
     UpgradeEraAtStart(m_doc, m_preferences, lastVersion, clock.today(), m_months);
+}
+
+void TOrvaneMain::createTrayIcon()
+{
+    Result<TTrayIcon *> tray = TTrayIcon::create(this);
+    if (!tray) {
+        showFailure(tray.error());
+        return;
+    }
+    m_trayIcon = *tray;
+    m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
+    m_trayIcon->setIcon(windowIcon());
+    m_trayIcon->setTipHelp(QStringLiteral("Orvane"));
+    m_trayIcon->setLbPopupMenu(m_form->tray.leftMenu);
+    m_trayIcon->setRbPopupMenu(m_form->tray.rightMenu);
+    connect(m_trayIcon, &TTrayIcon::doubleClicked, this, &TOrvaneMain::bringToFront);
+    showTrayIcon(m_options.trayIcon, false);
 }
 
 void TOrvaneMain::showTrayIcon(bool on, bool byUser)

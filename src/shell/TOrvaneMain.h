@@ -63,6 +63,8 @@ private:
     void takeProgramIcon();
     // Timer1: the minimise at start when it is wanted, and the window to the screen's centre.
     void appear();
+    // TrayIcon1 with its picture, tip and menus, shown as the option says.
+    void createTrayIcon();
     // The tray icon shown or hidden; a click that cannot show it is told so.
     void showTrayIcon(bool on, bool byUser);
     // Steps 2 to 9 of the per-user start: upgrade, month names, stored options, era upgrade.

@@ -212,7 +212,7 @@ TEST_F(Protection, ALoggedTransferAsksTheCommentThenThePassword)
 // an old stored password is written back as a digest and still releases the lock.
 TEST_F(Protection, TheNameLockAtStartWithoutAPasswordOrWithAnOldOne)
 {
-    m_preferences.write(Preference::NameLockMode, QStringLiteral("1"));
+    m_preferences->write(Preference::NameLockMode, QStringLiteral("1"));
     start();
     EXPECT_FALSE(action("OptLock")->isChecked());
     EXPECT_TRUE(nameFieldsReadOnly(false));
@@ -220,10 +220,10 @@ TEST_F(Protection, TheNameLockAtStartWithoutAPasswordOrWithAnOldOne)
     action("OptLock")->trigger();
     EXPECT_TRUE(action("OptLock")->isChecked());
 
-    m_preferences.write(Preference::NameLockPass, QStringLiteral("68696A"));
+    m_preferences->write(Preference::NameLockPass, QStringLiteral("68696A"));
     ASSERT_TRUE(restart());
     EXPECT_TRUE(nameFieldsReadOnly(true));
-    const QString stored = m_preferences.stored(Preference::NameLockPass);
+    const QString stored = m_preferences->stored(Preference::NameLockPass);
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$")));
     answerPrompt(QStringLiteral("abc"));
     action("OptLock")->trigger();

@@ -1,10 +1,10 @@
 // The tray icon in a real tray (trayer), clicked by xdotool as a user would.
 #include "trayicon/TTrayIcon.h"
+#include "x11/TrayHost.h"
 
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
-#include <QProcess>
 #include <QStyleHints>
 #include <QTest>
 
@@ -15,35 +15,11 @@
 namespace orvane::test {
 namespace {
 
-void xdotool(const QStringList &arguments)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(u' ').toStdString();
-}
-
-class TrayIconX11 : public ::testing::Test {
+class TrayIconX11 : public TrayHost {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_tray = new QProcess;
-        s_tray->start(QStringLiteral("trayer"),
-                      {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                       QStringLiteral("left"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                       QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
-                       QStringLiteral("32"), QStringLiteral("--SetDockType"), QStringLiteral("false")});
-        s_tray->waitForStarted();
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_tray->terminate();
-        s_tray->waitForFinished();
-        delete s_tray;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000))
-            << "trayer did not start";
+        TrayHost::SetUp();
         icon.reset(TTrayIcon::create(nullptr).value());
         QPixmap picture(22, 22);
         picture.fill(Qt::red);
@@ -52,23 +28,13 @@ protected:
         const Status shown = icon->setVisible(true);
         ASSERT_TRUE(shown.ok()) << shown.error().message.toStdString();
         ASSERT_TRUE(icon->added());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return icon->geometry().isValid() && icon->geometry().x() >= 0; }, 10000))
-            << "the icon was not docked";
-        QTest::qWait(200);
+        ASSERT_TRUE(waitDocked(*icon)) << "the icon was not docked";
     }
 
-    // Clicks the middle of the icon: count 2 is a double click.
-    void click(int button, int count = 1)
-    {
-        const QPoint centre = icon->geometry().center();
-        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
-        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
-                 QStringLiteral("60"), QString::number(button)});
-    }
+    void click(int button, int count = 1) { clickIcon(*icon, button, count); }
 
     static int singleClickDelay() { return QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50; }
 
-    static inline QProcess *s_tray = nullptr;
     std::unique_ptr<TTrayIcon> icon;
 };
 

@@ -1,7 +1,10 @@
 #include "render/ResolvedFont.h"
 
 #include "platform/FontResolver.h"
+#include "render/EmboldenedOutline.h"
+#include "render/KeptPathFill.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -70,11 +73,33 @@ bool followsLine(char32_t c)
     }
 }
 
-QFont qtFontFor(const LogFont &font, int pixelSize)
+// The weight from which a face without a bold style is emboldened, as GDI does.
+constexpr int kSyntheticBoldWeight = 600;
+
+int requestedWeight(const LogFont &font)
+{
+    return std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000);
+}
+
+bool hasBoldStyle(const QString &family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+        return QFontDatabase::weight(family, style) >= kSyntheticBoldWeight;
+    });
+}
+
+// A bold font whose face has no bold style: drawn emboldened from the regular glyphs.
+bool emboldens(const LogFont &font)
+{
+    return requestedWeight(font) >= kSyntheticBoldWeight && !hasBoldStyle(FontResolver::familyFor(font.faceName));
+}
+
+QFont qtFontFor(const LogFont &font, int pixelSize, bool emboldened = false)
 {
     QFont f(FontResolver::familyFor(font.faceName));
     f.setPixelSize(std::max(1, pixelSize));
-    f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000)));
+    f.setWeight(emboldened ? QFont::Normal : static_cast<QFont::Weight>(requestedWeight(font)));
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeout);
@@ -131,8 +156,19 @@ size_t qHash(const LogFont &font, size_t seed)
 }
 
 ResolvedFont::ResolvedFont(const LogFont &font)
-    : m_font(qtFontFor(font, characterHeight(font))), m_vertical(font.faceName.startsWith(QLatin1Char('@')))
+    : m_vertical(font.faceName.startsWith(QLatin1Char('@'))), m_emboldened(emboldens(font))
 {
+    m_font = qtFontFor(font, characterHeight(font), m_emboldened);
+    // Names the emboldened glyphs of a text in this font; the face goes last, with its
+    // length, so that face and text cannot run into each other.
+    m_identity = QStringLiteral("%1,%2,%3,%4,%5,%6:%7:")
+                     .arg(font.height)
+                     .arg(font.width)
+                     .arg(font.weight)
+                     .arg(int(font.italic) | int(font.underline) << 1 | int(font.strikeout) << 2)
+                     .arg(font.charSet)
+                     .arg(font.faceName.size())
+                     .arg(font.faceName);
     const QFontMetrics metrics(m_font);
     const EmMetrics em = emMetrics(m_font);
     m_ascent = static_cast<int>(std::lround(em.ascent * m_font.pixelSize()));
@@ -183,6 +219,7 @@ TextRun::Piece ResolvedFont::piece(const QString &text, bool turned, QVector<int
         }
     }
     TextRun::Piece piece;
+    piece.text = text;
     piece.glyphs = layout.glyphRuns();
     piece.baseline = line.ascent();
     piece.advance = line.horizontalAdvance();
@@ -234,31 +271,80 @@ TextRun ResolvedFont::layout(const QString &text) const
     return run;
 }
 
+QTransform ResolvedFont::placement(const TextRun::Piece &p, int escapement) const
+{
+    QTransform t;
+    if (escapement != 0)
+        t.rotate(-escapement / 10.0);
+    const qreal cell = m_ascent + m_descent;
+    if (p.turned) {
+        t.translate(p.x + cell * m_stretch / 2, cell / 2);
+        t.rotate(-90);
+        t.translate(p.shift.x(), p.shift.y());
+        t.scale(1.0, m_stretch);
+        t.translate(-p.advance / 2, -cell / 2 + m_ascent - p.baseline);
+    } else {
+        t.translate(p.x, m_ascent - p.baseline);
+        t.scale(m_stretch, 1.0);
+    }
+    return t;
+}
+
+const QPainterPath &ResolvedFont::boldOutline(const TextRun::Piece &piece) const
+{
+    if (!piece.boldOutline) {
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        for (const QGlyphRun &glyphs : piece.glyphs) {
+            const QRawFont raw = glyphs.rawFont();
+            const qreal strength = raw.pixelSize() * kEmboldenPerEm;
+            const QList<quint32> indexes = glyphs.glyphIndexes();
+            const QList<QPointF> positions = glyphs.positions();
+            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+                outline.addPath(emboldenedOutline(raw.pathForGlyph(indexes[i]), strength).translated(positions[i]));
+        }
+        piece.boldOutline = std::move(outline);
+    }
+    return *piece.boldOutline;
+}
+
+namespace {
+
+// Underline and strikeout of emboldened glyphs, as thick as the glyphs' strokes grew.
+void drawDecorations(QPainter &painter, const TextRun::Piece &piece, const QGlyphRun &glyphs)
+{
+    if (!glyphs.underline() && !glyphs.strikeOut())
+        return;
+    const QRawFont raw = glyphs.rawFont();
+    const qreal thickness = raw.lineThickness() + raw.pixelSize() * kEmboldenPerEm;
+    const auto line = [&](qreal centre) {
+        painter.fillRect(QRectF(0, centre - thickness / 2, piece.advance, thickness), painter.pen().color());
+    };
+    if (glyphs.underline())
+        line(piece.baseline + raw.underlinePosition());
+    if (glyphs.strikeOut())
+        line(piece.baseline - raw.ascent() / 3);
+}
+
+} // namespace
+
 void ResolvedFont::draw(QPainter &painter, const QPointF &topLeft, const QString &text, int escapement) const
 {
     const TextRun &textRun = run(text);
-    painter.save();
-    painter.translate(topLeft);
-    if (escapement != 0)
-        painter.rotate(-escapement / 10.0);
-    const qreal cell = m_ascent + m_descent;
+    const QTransform world = painter.worldTransform();
+    const QTransform origin = QTransform::fromTranslate(topLeft.x(), topLeft.y()) * world;
     for (const TextRun::Piece &p : textRun.pieces) {
-        painter.save();
-        if (p.turned) {
-            painter.translate(p.x + cell * m_stretch / 2, cell / 2);
-            painter.rotate(-90);
-            painter.translate(p.shift);
-            painter.scale(1.0, m_stretch);
-            painter.translate(-p.advance / 2, -cell / 2 + m_ascent - p.baseline);
+        painter.setWorldTransform(placement(p, escapement) * origin);
+        if (m_emboldened) {
+            fillKeptPath(painter, boldOutline(p), painter.pen().color(), m_identity + p.text);
+            for (const QGlyphRun &glyphs : p.glyphs)
+                drawDecorations(painter, p, glyphs);
         } else {
-            painter.translate(p.x, m_ascent - p.baseline);
-            painter.scale(m_stretch, 1.0);
+            for (const QGlyphRun &glyphs : p.glyphs)
+                painter.drawGlyphRun(QPointF(0, 0), glyphs);
         }
-        for (const QGlyphRun &glyphs : p.glyphs)
-            painter.drawGlyphRun(QPointF(0, 0), glyphs);
-        painter.restore();
     }
-    painter.restore();
+    painter.setWorldTransform(world);
 }
 
 } // namespace orvane

@@ -6,11 +6,14 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -19,12 +22,14 @@ namespace orvane {
 // A string laid out in a font once, so a redraw only paints glyphs.
 struct TextRun {
     struct Piece {
+        QString text;              // the characters shown (a vertical form in place of its character)
         QList<QGlyphRun> glyphs;   // positioned with the baseline at y = baseline
         qreal x = 0;               // start along the line, before the horizontal stretch
         qreal advance = 0;         // along the line, before the horizontal stretch
         qreal baseline = 0;        // the glyphs' baseline inside the piece's own layout
         bool turned = false;       // a full-width character of a vertical face: turned a quarter left
         QPointF shift;             // of a turned piece, upright, from the centre of its cell
+        mutable std::optional<QPainterPath> boldOutline;   // the emboldened glyphs, made when first drawn
     };
     QList<Piece> pieces;
     int advance = 0;               // the text width, in pixels
@@ -34,7 +39,9 @@ struct TextRun {
 // A LogFont turned into what Qt draws with, at a fixed 96 pixels per inch: the QFont at
 // the character height, a horizontal stretch for the average width, and the metrics the
 // layout rules use (cell height = ascent + descent, average character width).
-// Escapement is not part of a resolved font; it is applied when drawing.
+// Escapement is not part of a resolved font; it is applied when drawing. A bold font of a
+// face without a bold style is drawn from the regular glyphs, emboldened by one 24th of
+// the em at every size (Qt's own synthetic bold is lost where it draws glyphs as paths).
 class ResolvedFont {
 public:
     explicit ResolvedFont(const LogFont &font);
@@ -45,6 +52,7 @@ public:
 
     const QFont &qfont() const { return m_font; }
     bool vertical() const { return m_vertical; }
+    bool emboldened() const { return m_emboldened; }
     qreal stretch() const { return m_stretch; }
     int ascent() const { return m_ascent; }
     TextMetrics metrics() const { return {m_ascent + m_descent, m_aveCharWidth}; }
@@ -56,12 +64,21 @@ public:
     // escapement tenths of a degree (counter-clockwise) about that point.
     void draw(QPainter &painter, const QPointF &topLeft, const QString &text, int escapement) const;
 
+    // Where a piece of a run is drawn: from the piece's glyph coordinates to those of a
+    // text whose top-left reference point is the origin, turned by escapement.
+    QTransform placement(const TextRun::Piece &piece, int escapement) const;
+    // The top of a piece's cell in its glyph coordinates (x = 0 is its start).
+    QPointF cellTopLeft(const TextRun::Piece &piece) const { return {0, piece.baseline - m_ascent}; }
+
 private:
     TextRun layout(const QString &text) const;
     TextRun::Piece piece(const QString &text, bool turned, QVector<int> *dx = nullptr) const;
+    const QPainterPath &boldOutline(const TextRun::Piece &piece) const;
 
     QFont m_font;
     bool m_vertical = false;
+    bool m_emboldened = false;
+    QString m_identity;
     qreal m_stretch = 1.0;
     int m_ascent = 0;
     int m_descent = 0;

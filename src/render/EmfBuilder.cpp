@@ -103,7 +103,8 @@ void EmfBuilder::append(char *record)
 
 void EmfBuilder::header(QSize frame, QSize logicalExtent)
 {
-    const U_RECTL boundsRect = rect(0, 0, frame.width(), frame.height());
+    // Bounds are inclusive: a picture of S pixels ends at S - 1.
+    const U_RECTL boundsRect = rect(0, 0, frame.width() - 1, frame.height() - 1);
     const U_RECTL frameRect = rect(0, 0, hundredths(frame.width()), hundredths(frame.height()));
     append(U_EMRHEADER_set(boundsRect, frameRect, nullptr, 0, nullptr, sizel_set(kDevicePixels, kDevicePixels),
                            sizel_set(kDeviceMillimetres, kDeviceMillimetres), 0));

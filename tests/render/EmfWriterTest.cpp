@@ -72,9 +72,12 @@ TEST(EmfWriter, WritesRecordsThatPassLibUemfsChecks)
         EXPECT_EQ(counts.value(type), type == U_EMR_SELECTOBJECT ? 3 : 1) << type;
 }
 
+// The frame is the picture's size at 96 dpi; the bounds are inclusive, so a picture of
+// S pixels ends at S - 1.
 TEST(EmfWriter, HeaderFrameIsTheNominalSizeAt96Dpi)
 {
-    const struct { QSize frame; int right; } cases[] = {{{}, 255 * 2540 / 96}, {{2000, 2000}, 52917}};
+    const struct { QSize frame; int right; int lastPixel; } cases[] = {{{}, 255 * 2540 / 96, 254},
+                                                                       {{2000, 2000}, 52917, 1999}};
     for (const auto &c : cases) {
         const std::vector<EmfRecord> records = checkedRecords(sample().toEmf(c.frame));
         ASSERT_FALSE(records.empty());
@@ -82,6 +85,9 @@ TEST(EmfWriter, HeaderFrameIsTheNominalSizeAt96Dpi)
         EXPECT_EQ(header->rclFrame.left, 0);
         EXPECT_NEAR(header->rclFrame.right, c.right, 1);
         EXPECT_NEAR(header->rclFrame.bottom, c.right, 1);
+        EXPECT_EQ(header->rclBounds.left, 0);
+        EXPECT_EQ(header->rclBounds.right, c.lastPixel);
+        EXPECT_EQ(header->rclBounds.bottom, c.lastPixel);
         EXPECT_EQ(header->nRecords, records.size());
         // Exactly 96 device pixels per inch.
         EXPECT_EQ(header->szlDevice.cx * 254, header->szlMillimeters.cx * 960);

@@ -3,6 +3,7 @@
 #include "render/EmfWriter.h"
 #include "render/Overloaded.h"
 #include "render/PainterTarget.h"
+#include "render/ScaledRecording.h"
 #include "render/playback/MetafilePicture.h"
 
 #include <QPainter>
@@ -46,7 +47,9 @@ void Metafile::play(QPainter &painter, const QRectF &target) const
 
 QByteArray Metafile::toEmf(QSize frameSize) const
 {
-    return EmfWriter::write(*this, frameSize.isEmpty() ? m_size : frameSize);
+    if (frameSize.isEmpty() || frameSize == m_size)
+        return EmfWriter::write(*this);
+    return EmfWriter::write(scaledRecording(*this, frameSize));
 }
 
 QByteArray Metafile::toWmf(QSize frameSize) const

@@ -63,7 +63,8 @@ public:
     // Plays the records onto a drawing target, unscaled.
     void playOn(DrawTarget &target) const;
     // The recording as an EMF file whose frame is frameSize pixels at 96 dpi (the
-    // nominal size when empty); the drawing is scaled to fill it. Empty on failure.
+    // nominal size when empty), the drawing recorded again in units of that size
+    // (scaledRecording). Empty on failure.
     QByteArray toEmf(QSize frameSize = QSize()) const;
     // The recording as a placeable Windows metafile of that frame (curves flattened,
     // coordinates fitted to 16 bits, text and faces in CP932). Empty on failure.

@@ -1,11 +1,14 @@
+#include "render/BitmapCanvas.h"
 #include "render/Metafile.h"
 #include "render/MetafileRecorder.h"
+#include "render/playback/MetafilePicture.h"
 
 #include <uemf.h>
 #include <uemf_endian.h>
 #include <uemf_safe.h>
 
 #include <QMap>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,32 @@ TEST(EmfWriter, HeaderFrameIsTheNominalSizeAt96Dpi)
     }
 }
 
+// At another size the drawing is written in units of that size, so that no receiver
+// rounds its points in the small units and stretches them: no window to viewport mapping,
+// the frame ellipse, the pen and the font scaled from 255 to 2000.
+TEST(EmfWriter, LargerFrameCarriesTheDrawingInItsOwnUnits)
+{
+    const std::vector<EmfRecord> records = checkedRecords(sample().toEmf(QSize(2000, 2000)));
+    ASSERT_FALSE(records.empty());
+    QMap<uint32_t, int> counts;
+    for (const EmfRecord &r : records) {
+        ++counts[r.type];
+        if (r.type == U_EMR_ELLIPSE) {
+            const U_RECTL box = reinterpret_cast<const U_EMRELLIPSE *>(r.bytes.constData())->rclBox;
+            EXPECT_EQ(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)),
+                      QRect(QPoint(16, 16), QPoint(2000, 2000)));
+        }
+        if (r.type == U_EMR_EXTCREATEPEN)
+            EXPECT_EQ(reinterpret_cast<const U_EMREXTCREATEPEN *>(r.bytes.constData())->elp.elpWidth, 31u);
+        if (r.type == U_EMR_EXTCREATEFONTINDIRECTW)
+            EXPECT_EQ(reinterpret_cast<const U_EMREXTCREATEFONTINDIRECTW *>(r.bytes.constData())->elfw.elfLogFont.lfHeight,
+                      -376);
+    }
+    EXPECT_EQ(counts.value(U_EMR_ELLIPSE), 1);
+    for (uint32_t scaling : {U_EMR_SETMAPMODE, U_EMR_SETWINDOWEXTEX, U_EMR_SETVIEWPORTEXTEX})
+        EXPECT_EQ(counts.value(scaling), 0) << scaling;
+}
+
 TEST(EmfWriter, FontsCarryEscapementAndTheJapaneseFaceName)
 {
     for (const EmfRecord &r : checkedRecords(sample().toEmf())) {
@@ -113,6 +142,114 @@ TEST(EmfWriter, FontsCarryEscapementAndTheJapaneseFaceName)
             EXPECT_EQ(text->emrtext.ptlReference.y, 43);
             EXPECT_EQ(text->emrtext.nChars, 1u);
         }
+    }
+}
+
+// A column in the vertical face, turned a little further by a tilt.
+struct Column {
+    int escapement;
+    QPoint at{200, 20};
+    QString text = QStringLiteral("山（ー、A");
+    LogFont font() const
+    {
+        LogFont f = logFontFor(QStringLiteral("@ＭＳ 明朝"), 36, {});
+        f.escapement = escapement;
+        return f;
+    }
+};
+
+struct WrittenText {
+    QString text;
+    QString face;
+    int escapement;
+    QPoint at;
+};
+
+std::vector<WrittenText> writtenTexts(const QByteArray &emf)
+{
+    std::vector<WrittenText> texts;
+    QString face;
+    int escapement = 0;
+    for (const EmfRecord &r : checkedRecords(emf)) {
+        if (r.type == U_EMR_EXTCREATEFONTINDIRECTW) {
+            const U_LOGFONT &lf = reinterpret_cast<const U_EMREXTCREATEFONTINDIRECTW *>(r.bytes.constData())->elfw.elfLogFont;
+            face = QString::fromUtf16(reinterpret_cast<const char16_t *>(lf.lfFaceName));
+            escapement = lf.lfEscapement;
+        }
+        if (r.type == U_EMR_EXTTEXTOUTW) {
+            const auto *out = reinterpret_cast<const U_EMREXTTEXTOUTW *>(r.bytes.constData());
+            const auto *units = reinterpret_cast<const char16_t *>(r.bytes.constData() + out->emrtext.offString);
+            texts.push_back({QString::fromUtf16(units, out->emrtext.nChars), face, escapement,
+                             QPoint(out->emrtext.ptlReference.x, out->emrtext.ptlReference.y)});
+        }
+    }
+    return texts;
+}
+
+// Readers draw an "@" face sideways: a column is written in the plain face, one record per
+// character, full-width characters upright, and what the column turns (brackets without a
+// vertical form in the face, the long vowel mark, half-width letters) lying along it.
+TEST(EmfWriter, VerticalTextIsWrittenUprightCharacterByCharacter)
+{
+    for (int tilt : {0, 120}) {
+        const Column column{-900 + tilt};
+        MetafileRecorder recorder(QSize(255, 255));
+        recorder.setFont(column.font());
+        recorder.textOut(column.at.x(), column.at.y(), column.text);
+        const std::vector<WrittenText> texts = writtenTexts(recorder.finish().toEmf());
+        const std::vector<std::pair<QString, int>> expected = {
+            {QStringLiteral("山"), tilt}, {QStringLiteral("（"), -900 + tilt}, {QStringLiteral("ー"), -900 + tilt},
+            {QStringLiteral("、"), tilt}, {QStringLiteral("A"), -900 + tilt}};
+        ASSERT_EQ(texts.size(), expected.size()) << tilt;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, expected[i].first) << i;
+            EXPECT_EQ(texts[i].escapement, expected[i].second) << i;
+            EXPECT_EQ(texts[i].face, QStringLiteral("ＭＳ 明朝")) << i;
+        }
+        if (tilt == 0) // the first cell lies left of the column's reference point
+            EXPECT_EQ(texts.front().at, column.at - QPoint(48, 0));
+    }
+}
+
+// The written column, drawn by a reader, covers what the bitmap draws.
+TEST(EmfWriter, VerticalTextIsReadBackWhereTheBitmapDrawsIt)
+{
+    const auto inkOf = [](const QImage &image) {
+        std::vector<bool> ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink.push_back(qGray(image.pixel(x, y)) < 160);
+        return ink;
+    };
+    for (int tilt : {0, 120}) {
+        const Column column{-900 + tilt};
+        QImage drawn(256, 256, kBitmapFormat);
+        drawn.fill(Qt::white);
+        MetafileRecorder recorder(QSize(256, 256));
+        {
+            BitmapCanvas canvas(drawn);
+            for (DrawTarget *target : {static_cast<DrawTarget *>(&canvas), static_cast<DrawTarget *>(&recorder)}) {
+                target->setFont(column.font());
+                target->setTextColour(kBlack);
+                target->textOut(column.at.x(), column.at.y(), column.text);
+            }
+        }
+        const Result<MetafilePicture> picture = MetafilePicture::read(recorder.finish().toEmf());
+        ASSERT_TRUE(picture.ok());
+        QImage read(256, 256, kBitmapFormat);
+        read.fill(Qt::white);
+        QPainter painter(&read);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture->play(painter, QRectF(0, 0, 256, 256));
+        painter.end();
+        const std::vector<bool> a = inkOf(drawn), b = inkOf(read);
+        int both = 0, either = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            both += a[i] && b[i];
+            either += a[i] || b[i];
+        }
+        ASSERT_GT(either, 500);
+        EXPECT_GT(double(both) / either, 0.95) << tilt;
     }
 }
 

@@ -23,12 +23,13 @@ void setLabelFont(DrawTarget &target, const LabelSpec &label)
     target.setTextColour(label.C);
 }
 
-// Draws text right-aligned at x; top is either a fixed top or, without one, the text
-// is bottom-aligned at the target's height + y.
-void drawLabel(DrawTarget &target, const LabelSpec &label, const QString &text, std::optional<int> top)
+// Draws text right-aligned at the picture's width + x; top is either a fixed top or,
+// without one, the text is bottom-aligned at the picture's height + y.
+void drawLabel(DrawTarget &target, QSize picture, const LabelSpec &label, const QString &text,
+               std::optional<int> top)
 {
     setLabelFont(target, label);
-    const QSize size = target.size();
+    const QSize size = picture;
     const int x = size.width() + label.X - target.textWidth(text);
     const int y = top ? *top : size.height() + label.Y - target.textHeight(text);
     target.textOut(x, y, text);
@@ -48,19 +49,20 @@ QString transferTimeText(const QDateTime &now, const QString &pattern)
     return formatTimePattern(now, pattern);
 }
 
-void DrawStampNumber(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QDateTime &now)
+void DrawStampNumber(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QDateTime &now,
+                     QSize bitmapPicture)
 {
     const QString text = stampNumberText(now);
-    drawLabel(bitmap, label, text, std::nullopt);
-    drawLabel(metafile, label, text, std::nullopt);
+    drawLabel(bitmap, bitmapPicture.boundedTo(bitmap.size()), label, text, std::nullopt);
+    drawLabel(metafile, metafile.size(), label, text, std::nullopt);
 }
 
 void DrawTransferTime(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QString &pattern,
                       const QDateTime &now)
 {
     const QString text = transferTimeText(now, pattern);
-    drawLabel(bitmap, label, text, label.Y);
-    drawLabel(metafile, label, text, label.Y);
+    drawLabel(bitmap, bitmap.size(), label, text, label.Y);
+    drawLabel(metafile, metafile.size(), label, text, label.Y);
 }
 
 } // namespace orvane

@@ -18,9 +18,12 @@ QString stampNumberText(const QDateTime &now);
 QString transferTimeText(const QDateTime &now, const QString &pattern);
 
 // Draws the stamp number on the bitmap and then on the metafile surface, its
-// bottom-right corner moved by (label.X, label.Y) from each target's bottom-right
-// corner (the metafile's nominal size, one less than the bitmap's).
-void DrawStampNumber(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QDateTime &now);
+// bottom-right corner moved by (label.X, label.Y) from the bottom-right corner of each
+// target's picture: on the bitmap the visible picture, its top-left part of bitmapPicture
+// pixels (a name or rect stamp area inside a full-panel bitmap), on the metafile its
+// nominal size.
+void DrawStampNumber(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QDateTime &now,
+                     QSize bitmapPicture);
 
 // Draws the transfer time likewise, right-aligned, its top at label.Y on both targets.
 void DrawTransferTime(DrawTarget &bitmap, DrawTarget &metafile, const LabelSpec &label, const QString &pattern,

@@ -64,7 +64,8 @@ void DrawnRender::placeInPanel(int angle, RotateForm form)
 void DrawnRender::drawStampNumber()
 {
     if (m_context.doc.General.DateoutMode)
-        DrawStampNumber(m_bitmap, m_recorder, m_context.doc.common(m_kind).Dateout, m_context.clock.now());
+        DrawStampNumber(m_bitmap, m_recorder, m_context.doc.common(m_kind).Dateout, m_context.clock.now(),
+                        m_context.preview.place.size());
 }
 
 } // namespace orvane

@@ -1,8 +1,10 @@
 #include "render/CornerLabels.h"
 #include "render/FadedInk.h"
 #include "render/MetafileRecorder.h"
+#include "render/RenderPipeline.h"
 #include "render/TimePattern.h"
 
+#include "platform/Clock.h"
 #include "platform/UniformRandom.h"
 #include "RecordedCalls.h"
 
@@ -48,7 +50,7 @@ TEST(CornerLabels, NumberSitsInTheBottomRightCornerOfEachTarget)
     for (const auto &o : offsets) {
         MetafileRecorder bitmap(QSize(256, 256)), metafile(QSize(255, 255));
         const LabelSpec label{o.x, o.y, 8, kBlack, QString()};
-        DrawStampNumber(bitmap, metafile, label, QDateTime(QDate(2024, 1, 1), QTime(9, 30)));
+        DrawStampNumber(bitmap, metafile, label, QDateTime(QDate(2024, 1, 1), QTime(9, 30)), QSize(256, 256));
         for (auto *target : {&bitmap, &metafile}) {
             const int width = target->textWidth(QStringLiteral("45292.39583"));
             const int edge = target->size().width();
@@ -61,6 +63,41 @@ TEST(CornerLabels, NumberSitsInTheBottomRightCornerOfEachTarget)
             EXPECT_EQ(fonts[0].font.faceName, QStringLiteral("ＭＳ ゴシック"));
             EXPECT_EQ(fonts[0].font.escapement, 0);
         }
+    }
+}
+
+// A name stamp that is not round and a rect stamp show only the stamp area of their
+// full-panel bitmap: the number is drawn in that picture's corner, where the transfer
+// shows it, as on the metafile.
+TEST(CornerLabels, NumberSitsInTheCornerOfTheVisiblePicture)
+{
+    const struct { StampKind kind; int nameRatio; } cases[] = {
+        {StampKind::RectStamp, 100}, {StampKind::NameStamp, 150}, {StampKind::NameStamp, 50}};
+    for (const auto &c : cases) {
+        StampDocument doc;
+        doc.activeKind = c.kind;
+        doc.NameStamp.ElipRatio = c.nameRatio;
+        FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
+        UniformRandom random;
+        RenderPipeline pipeline{doc, clock, random};
+        pipeline.RenderActiveStamp();
+        const QImage plain = pipeline.previewImage().bitmap;
+        doc.General.DateoutMode = true;
+        pipeline.RenderActiveStamp();
+        const QImage numbered = pipeline.previewImage().bitmap;
+        const QSize visible = pipeline.previewImage().place.size();
+        ASSERT_LT(visible.width() * visible.height(), 256 * 200);
+
+        QRect changed;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != numbered.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_LE(changed.right(), visible.width() - 1) << c.nameRatio;
+        EXPECT_LE(changed.bottom(), visible.height() - 1) << c.nameRatio;
+        EXPECT_GE(changed.right(), visible.width() - 3) << c.nameRatio;
+        EXPECT_GE(changed.bottom(), visible.height() - 6) << c.nameRatio;
     }
 }
 

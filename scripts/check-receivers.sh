@@ -64,17 +64,19 @@ for kind in date name; do
   check "$kind stamp: LibreOffice's circle, spread" "$(measure roundness "$(lo "$kind-stamps")")" 'v <= 3'
 done
 
-# The stamps as the bitmap transfer shows them: shared ink of LibreOffice's picture and
-# the bitmap at 2000 pixels.
-for kind in date name rect; do
-  check "$kind stamp: LibreOffice against the bitmap, shared ink" \
-    "$(measure overlap "$(lo "$kind-stamps")" "$work/$kind-stamps-bitmap.png")" 'v >= 0.75'
+# The stamps as the bitmap transfer shows them: the likeness of LibreOffice's picture and
+# the bitmap at 2000 pixels. LibreOffice 7.4 draws every font at its face's natural width
+# (it ignores a font's average width), so the name stamp, whose characters its character
+# ratio narrows or widens, is measured by its ring above and its vertical column below.
+for kind in date rect; do
+  check "$kind stamp: LibreOffice against the bitmap, likeness" \
+    "$(measure likeness "$(lo "$kind-stamps")" "$work/$kind-stamps-bitmap.png")" 'v >= 0.75'
 done
 
-# Vertical text: LibreOffice's column against Orvane's (a column drawn sideways shares
-# about a tenth of its ink).
-check "vertical name: LibreOffice against Orvane, shared ink" \
-  "$(measure overlap "$(lo name-vertical)" "$work/name-vertical-drawn.png")" 'v >= 0.9'
+# Vertical text: LibreOffice's column against Orvane's (a column drawn sideways scores
+# about 0.15).
+check "vertical name: LibreOffice against Orvane, likeness" \
+  "$(measure likeness "$(lo name-vertical)" "$work/name-vertical-drawn.png")" 'v >= 0.9'
 
 # Faces: fontconfig with the alias picks the IPA stand-in of every Windows face of the
 # table; LibreOffice's Mincho matches Orvane's Mincho better than its Gothic, and the
@@ -91,9 +93,9 @@ while IFS=$'\t' read -r face family; do
 done <"$(dirname "$0")/../data/fontconfig/windows-faces.tsv"
 for pair in mincho:gothic gothic:mincho; do
   face=${pair%%:*} other=${pair#*:}
-  same=$(measure overlap "$(lo "rect-$face")" "$work/rect-$face-drawn.png")
-  different=$(measure overlap "$(lo "rect-$face")" "$work/rect-$other-drawn.png")
-  check "$face text: LibreOffice against Orvane's $face, shared ink" "$same" 'v >= 0.85'
+  same=$(measure likeness "$(lo "rect-$face")" "$work/rect-$face-drawn.png")
+  different=$(measure likeness "$(lo "rect-$face")" "$work/rect-$other-drawn.png")
+  check "$face text: LibreOffice against Orvane's $face, likeness" "$same" 'v >= 0.85'
   check "$face text: margin over Orvane's $other" "$(awk -v a="$same" -v b="$different" 'BEGIN { print a - b }')" 'v >= 0.15'
 done
 

@@ -112,11 +112,13 @@ TEST(EmfWriter, LargerFrameCarriesTheDrawingInItsOwnUnits)
             EXPECT_EQ(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)),
                       QRect(QPoint(16, 16), QPoint(2000, 2000)));
         }
-        if (r.type == U_EMR_EXTCREATEPEN)
+        if (r.type == U_EMR_EXTCREATEPEN) {
             EXPECT_EQ(reinterpret_cast<const U_EMREXTCREATEPEN *>(r.bytes.constData())->elp.elpWidth, 31u);
-        if (r.type == U_EMR_EXTCREATEFONTINDIRECTW)
+        }
+        if (r.type == U_EMR_EXTCREATEFONTINDIRECTW) {
             EXPECT_EQ(reinterpret_cast<const U_EMREXTCREATEFONTINDIRECTW *>(r.bytes.constData())->elfw.elfLogFont.lfHeight,
                       -376);
+        }
     }
     EXPECT_EQ(counts.value(U_EMR_ELLIPSE), 1);
     for (uint32_t scaling : {U_EMR_SETMAPMODE, U_EMR_SETWINDOWEXTEX, U_EMR_SETVIEWPORTEXTEX})
@@ -206,8 +208,9 @@ TEST(EmfWriter, VerticalTextIsWrittenUprightCharacterByCharacter)
             EXPECT_EQ(texts[i].escapement, expected[i].second) << i;
             EXPECT_EQ(texts[i].face, QStringLiteral("ＭＳ 明朝")) << i;
         }
-        if (tilt == 0) // the first cell lies left of the column's reference point
+        if (tilt == 0) { // the first cell lies left of the column's reference point
             EXPECT_EQ(texts.front().at, column.at - QPoint(48, 0));
+        }
     }
 }
 

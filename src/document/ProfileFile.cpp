@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -67,11 +68,36 @@ qsizetype keyLineEquals(QByteArrayView line, const QString &name)
     return !key.startsWith(';') && sameName(key, name) ? equals : -1;
 }
 
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+bool validUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// A settings file that a Linux editor saved as UTF-8, which as CP932 would be garbled.
+bool isUtf8Text(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8Mark))
+        return true;
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+    return !ascii && validUtf8(bytes) && cp932::decode(bytes).contains(QChar::ReplacementCharacter);
+}
+
 } // namespace
 
-ProfileFile ProfileFile::fromBytes(const QByteArray &bytes)
+ProfileFile ProfileFile::fromBytes(const QByteArray &original)
 {
     ProfileFile profile;
+    QByteArray bytes = original;
+    if (isUtf8Text(original)) {
+        const QByteArrayView text = original.startsWith(kUtf8Mark) ? QByteArrayView(original).sliced(kUtf8Mark.size())
+                                                                   : QByteArrayView(original);
+        bytes = cp932::encode(QString::fromUtf8(text));
+        profile.m_convertedFromUtf8 = true;
+    }
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();   // the line end of the last line

@@ -11,7 +11,9 @@ namespace orvane {
 // a value comes back with at most kMaxValueBytes bytes, writing replaces a key where it
 // stands, appends a missing key at the end of its section and a missing section at the
 // end of the file, and leaves every other line byte for byte as it was. The file is CP932
-// with CR LF line ends.
+// with CR LF line ends; a file that an editor saved as UTF-8 (a byte-order mark, or valid
+// UTF-8 with non-ASCII characters that is not valid CP932) is read as such and held, and
+// so saved, as CP932.
 class ProfileFile {
 public:
     // What the reader's 255-byte buffer holds of a value.
@@ -29,6 +31,9 @@ public:
     bool contains(const QString &section, const QString &key) const;
     // Sets a key's value. Line breaks in the value are dropped: a value is one line.
     void setValue(const QString &section, const QString &key, const QString &value);
+
+    // True when the bytes were UTF-8 and are held as CP932.
+    bool convertedFromUtf8() const { return m_convertedFromUtf8; }
 
     QByteArray toBytes() const;
     // Replaces the file at path with this profile in one step (a temporary file in the same
@@ -48,6 +53,7 @@ private:
 
     QList<QByteArray> m_preamble;   // lines before the first section header
     QList<Section> m_sections;
+    bool m_convertedFromUtf8 = false;
 };
 
 } // namespace orvane

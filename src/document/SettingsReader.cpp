@@ -209,6 +209,12 @@ Status LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext
     loaded.LoadingFlag = false;
     doc = std::move(loaded);
 
+    if (file.convertedFromUtf8()) {
+        ui.beep();
+        ui.information(QStringLiteral("このﾌｧｲﾙは UTF-8 で書かれています。\r\n"
+                                      "読み込みましたが、保存すると Shift-JIS (CP932) になります。"));
+    }
+
     if (!unusable.isEmpty()) {
         ui.beep();
         ui.information(QStringLiteral("次の設定値が無いか正しくないため、初期値を使用しました。\r\n\r\n") %

@@ -328,6 +328,35 @@ TEST_F(SettingsFileTest, SaveKeepsTheLinesItDoesNotWrite)
     EXPECT_TRUE(m_ui.calls().empty());
 }
 
+// A file a Linux editor saved as UTF-8, with or without a byte-order mark, reads as
+// written; the user is told once that it will be saved as CP932, and it is.
+TEST_F(SettingsFileTest, Utf8FileIsReadAsWrittenAndSavedAsCp932)
+{
+    const QString told = QStringLiteral("このﾌｧｲﾙは UTF-8 で書かれています。\r\n"
+                                        "読み込みましたが、保存すると Shift-JIS (CP932) になります。");
+    const QString text = cp932::decode(contents(fixture(QStringLiteral("base.ini"))))
+                             .replace(QStringLiteral("[DateStamp]\r\n"), QStringLiteral("[DateStamp]\r\nLine01chr=総務課ｿｳﾑ\r\n"));
+    for (const QByteArray &mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        m_ui.clear();
+        const QString file = path(QStringLiteral("utf8.ini"));
+        store(file, mark + text.toUtf8());
+        StampDocument doc;
+        ASSERT_TRUE(load(doc, file));
+        EXPECT_EQ(doc.DateStamp.Line01.chr.value(0), QStringLiteral("総務課ｿｳﾑ"));
+        EXPECT_EQ(m_ui.texts(), QStringList{told});
+
+        ASSERT_TRUE(save(doc, file));
+        const QByteArray saved = contents(file);
+        EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
+        EXPECT_TRUE(saved.contains(cp932::encode(QStringLiteral("Line01chr=総務課ｿｳﾑ"))));
+        m_ui.clear();
+        StampDocument again;
+        ASSERT_TRUE(load(again, file));
+        EXPECT_EQ(again.DateStamp.Line01.chr.value(0), QStringLiteral("総務課ｿｳﾑ"));
+        EXPECT_TRUE(m_ui.calls().empty());
+    }
+}
+
 TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
 {
     StampDocument doc{QDate(2019, 6, 1)};

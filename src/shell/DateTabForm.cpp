@@ -43,6 +43,8 @@ void DateTabForm::setupUi(QWidget *page)
     smallTextEdit = place<QLineEdit>(page, "Edit16", 56, 120, 49, 21);
     smallSizeEdit = sizeBox(page, "Edit15", 108, 120, 37, 21);
     smallFontButton = button(page, "Button28", 148, 120, 81, QStringLiteral("フォント変更"));
+    // Memo5, when shown, lies over the lower text and the small text's label and box.
+    lowerMemo->raise();
 
     spacing = spacingRow(page, {"Label21", "Button36", "UpDown5", "Label22", "Button37", "UpDown6"}, 148, 155,
                          QStringLiteral("行間をリセットする"));

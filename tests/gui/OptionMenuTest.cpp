@@ -69,6 +69,22 @@ TEST_F(EditingTest, LowerBandOptionSwitchesBetweenLineAndMemo)
     EXPECT_FALSE(memo->isVisible());
 }
 
+// In the multi-line form Memo5 lies over the lower text and the small text's label and box,
+// so all its lines can be seen and clicked.
+TEST_F(EditingTest, LowerBandMemoLiesOverTheSmallText)
+{
+    startOn(StampKind::DateStamp);
+    action("hidukegedan")->trigger();
+    auto *memo = child<QPlainTextEdit>("Memo5");
+    QWidget *page = memo->parentWidget();
+    for (const char *covered : {"Edit3", "Label15", "Edit16"}) {
+        const QWidget *below = child<QWidget>(covered);
+        const QPoint inside = below->geometry().intersected(memo->geometry()).center();
+        const QWidget *top = page->childAt(inside);
+        EXPECT_TRUE(top == memo || memo->isAncestorOf(top)) << covered;
+    }
+}
+
 TEST_F(EditingTest, FadedInkInMetafileModeTellsItIsForBitmapsAndStillTurnsOn)
 {
     startOn(StampKind::NameStamp);

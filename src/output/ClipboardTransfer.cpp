@@ -25,6 +25,7 @@ const QString kTooLarge = QStringLiteral(
     "出力ｻｲｽﾞ %1 × %2 の画像を作成できません。\r\n出力ｻｲｽﾞを小さくして下さい。");
 const QString kNoFileForTheLog = QStringLiteral(
     "現在の設定を一度名前を付けて保存を行って\r\nファイル名を決めた後で行って下さい。");
+const QString kTooSmall = QStringLiteral("出力ｻｲｽﾞは1以上にして下さい。");
 
 } // namespace
 
@@ -53,6 +54,8 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
     }
 
     const int outputSize = m_doc.OutputSizeBox.value();
+    if (outputSize < 1)
+        return Error::information(kTooSmall);
     const PreviewImage &preview = m_pipeline.previewImage();
     const QSize visible = preview.place.size();
     const QSize outSize = OutputSizeFor(visible, outputSize);

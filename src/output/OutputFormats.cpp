@@ -21,9 +21,10 @@ Result<QByteArray> encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+// A BMP holds no transparency: what the metafile mode leaves clear is white paper.
 Result<QByteArray> writeBmp(const StampPicture &picture)
 {
-    return encoded(picture.bitmap(), "BMP");
+    return encoded(OnWhitePaper(picture.bitmap()), "BMP");
 }
 
 Result<QByteArray> writePng(const StampPicture &picture)
@@ -55,7 +56,7 @@ QStringList typeList(std::span<const char *const> types)
 const std::array<OutputFormat, 4> &rows()
 {
     static const std::array<OutputFormat, 4> formats = {{
-        {"bmp", {QStringLiteral("bmp")}, {QStringLiteral("image/bmp")}, PictureForm::Bitmap, false, &writeBmp},
+        {"bmp", {QStringLiteral("bmp")}, {QStringLiteral("image/bmp")}, PictureForm::Bitmap, true, &writeBmp},
         {"emf", {QStringLiteral("emf")}, typeList(kEmfMimeTypes), PictureForm::Recording, true, &writeEmf},
         {"png", {QStringLiteral("png")}, {QStringLiteral("image/png")}, PictureForm::Bitmap, true, &writePng},
         {"svg", {QStringLiteral("svg")}, {QStringLiteral("image/svg+xml")}, PictureForm::Recording, true, &writeSvg},

@@ -41,6 +41,17 @@ QImage MetafileToImage(const Metafile &metafile, QSize outputSize)
     return out;
 }
 
+QImage OnWhitePaper(const QImage &image)
+{
+    QImage paper(image.size(), QImage::Format_RGB32);
+    if (paper.isNull())
+        return paper;
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, image);
+    return paper;
+}
+
 QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize)
 {
     QByteArray bytes;

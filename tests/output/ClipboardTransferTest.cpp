@@ -102,7 +102,7 @@ TEST_F(TransferTest, RectStampKeepsItsAspect)
     EXPECT_EQ(transfer.OutputImage().size(), QSize(600, 237));
 }
 
-TEST_F(TransferTest, MetafileModeOffersEmfSvgAndTransparentPng)
+TEST_F(TransferTest, MetafileModeOffersEmfSvgTransparentPngAndBmpOnPaper)
 {
     render(StampKind::DateStamp, ClipMode::WMF, 500);
     ASSERT_TRUE(transfer.TransferToClipboard(false, {.hintsOn = false}));
@@ -118,6 +118,11 @@ TEST_F(TransferTest, MetafileModeOffersEmfSvgAndTransparentPng)
     ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
     EXPECT_EQ(png.size(), QSize(500, 500));
     EXPECT_EQ(png.pixelColor(0, 0).alpha(), 0);
+    QImage bmp;
+    ASSERT_TRUE(bmp.loadFromData(data->data(QStringLiteral("image/bmp")), "BMP"));
+    EXPECT_EQ(bmp.size(), QSize(500, 500));
+    EXPECT_EQ(bmp.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(bmp.pixelColor(250, 4), QColor(Qt::red));
 }
 
 TEST_F(TransferTest, SizeCheckOnlyBuildsTheImageAndNothingElse)
@@ -128,6 +133,18 @@ TEST_F(TransferTest, SizeCheckOnlyBuildsTheImageAndNothingElse)
     EXPECT_EQ(clipboard.data(), nullptr);
     EXPECT_EQ(ui.beeps(), 0);
     EXPECT_EQ(minimised, 0);
+}
+
+TEST_F(TransferTest, OutputSizeZeroAsksForOneOrMore)
+{
+    for (bool sizeCheckOnly : {false, true}) {
+        render(StampKind::DateStamp, ClipMode::BMP, 0);
+        const Status transferred = transfer.TransferToClipboard(sizeCheckOnly, {});
+        ASSERT_FALSE(transferred.ok());
+        EXPECT_EQ(transferred.error().message, QStringLiteral("出力ｻｲｽﾞは1以上にして下さい。"));
+        EXPECT_EQ(transferred.error().box, ErrorBox::Information);
+        EXPECT_EQ(clipboard.data(), nullptr);
+    }
 }
 
 TEST_F(TransferTest, MinimisesAfterTransferWhenAsked)

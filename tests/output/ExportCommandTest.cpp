@@ -64,6 +64,9 @@ TEST_F(Export, PicturesBySizeModeAndFormat)
         {"wide.png", {QStringLiteral("--size"), QStringLiteral("600")}, {600, 600}, false},
         {"vector.png", {QStringLiteral("--mode"), QStringLiteral("wmf"), QStringLiteral("--size"), QStringLiteral("300")},
          {300, 300}, true},
+        // A BMP holds no transparency: the metafile's picture lies on white paper.
+        {"vector.bmp", {QStringLiteral("--mode"), QStringLiteral("wmf"), QStringLiteral("--size"), QStringLiteral("300")},
+         {300, 300}, false},
         {"forced.dat", {QStringLiteral("--format"), QStringLiteral("png")}, {256, 256}, false},
     };
     for (const auto &c : cases) {
@@ -74,6 +77,9 @@ TEST_F(Export, PicturesBySizeModeAndFormat)
         ASSERT_TRUE(image.load(path(c.file))) << c.file;
         EXPECT_EQ(image.size(), c.size) << c.file;
         EXPECT_EQ(qAlpha(image.pixel(0, 0)) == 0, c.transparentCorner) << c.file;
+        if (!c.transparentCorner) {
+            EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << c.file;
+        }
         // Red ink on the frame's left edge, half way down.
         const QRgb edge = image.pixel(1, image.height() / 2);
         EXPECT_GT(qRed(edge), 200) << c.file;

@@ -33,7 +33,7 @@ fail() {
 
 field() { dpkg-deb --field "$deb" "$1"; }
 depends="$(field Depends)"
-for needed in fonts-ipafont-mincho fonts-ipafont-gothic libqt6widgets6 libqt6svg6 libuemf0; do
+for needed in fonts-ipafont-mincho fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6svg6 libuemf0; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -3,17 +3,27 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QList>
+
+#include <utility>
 
 namespace orvane {
 namespace {
 
 // The rows come from data/fontconfig/windows-faces.tsv, which also makes the fontconfig
-// alias installed for other programs, so both choose the same face.
-const QHash<QString, QString> &windowsFaces()
+// alias installed for other programs, so both choose the same face. In the table's order:
+// the Japanese names of a stand-in come before its English ones.
+const QList<std::pair<QString, QString>> &windowsFaceRows()
 {
-    static const QHash<QString, QString> faces = {
+    static const QList<std::pair<QString, QString>> rows = {
 #include "platform/WindowsFaces.inc"
     };
+    return rows;
+}
+
+const QHash<QString, QString> &windowsFaces()
+{
+    static const QHash<QString, QString> faces(windowsFaceRows().cbegin(), windowsFaceRows().cend());
     return faces;
 }
 
@@ -28,6 +38,16 @@ void FontResolver::installSubstitutions()
 QString FontResolver::fallbackFamily()
 {
     return QStringLiteral("IPAPMincho");
+}
+
+QString FontResolver::faceForChosenFamily(const QString &family, const QString &current)
+{
+    if (windowsFaces().contains(current) && familyFor(current) == family)
+        return current;
+    for (const auto &[face, standIn] : windowsFaceRows())
+        if (standIn == family)
+            return face;
+    return family;
 }
 
 QString FontResolver::familyFor(const QString &face)

@@ -15,6 +15,11 @@ public:
     static QString familyFor(const QString &face);
     // The Japanese face used when a face is unknown: IPAPMincho.
     static QString fallbackFamily();
+    // The face to store for a family chosen in the font dialog, whose item had the face
+    // current: a stand-in for Windows faces is stored under a Windows name (the item's own
+    // when it resolves to that family, else the first of the table), so that the settings
+    // file draws the same on Windows; any other family under its own name.
+    static QString faceForChosenFamily(const QString &family, const QString &current);
 };
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "platform/UserInteraction.h"
 
+#include "platform/SystemReason.h"
+
 namespace orvane {
 
 QString displayText(const QString &text)
@@ -7,7 +9,7 @@ QString displayText(const QString &text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    return withJapaneseReasons(shown);
 }
 
 void UserInteraction::showFailure(const Error &error)

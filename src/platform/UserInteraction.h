@@ -29,7 +29,7 @@ struct FontChoice {
 // What the open and save dialogs are given.
 struct FileDialogSpec {
     QString title;
-    QString filter;          // Qt filter text, e.g. "設定ﾌｧｲﾙ(*.ini) (*.ini)"
+    QString filter;          // Qt filter text, e.g. "設定ﾌｧｲﾙ(*.ini)"
     QString defaultSuffix;   // without the dot
     QString initialDir;
     QString initialFile;
@@ -64,7 +64,8 @@ public:
     void showFailure(const Error &error);
 };
 
-// "\r\n" and lone "\r" become "\n" for display.
+// The text as a box shows it: "\r\n" and lone "\r" become "\n", and the system's reasons
+// for the common failures read in Japanese (withJapaneseReasons).
 QString displayText(const QString &text);
 
 } // namespace orvane

@@ -127,7 +127,7 @@ FileDialogSpec DocumentCommands::dialogSpec(const QString &title) const
 {
     FileDialogSpec request;
     request.title = title;
-    request.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)");
+    request.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini)");
     request.defaultSuffix = QStringLiteral("ini");
     request.initialDir = m_doc.ProgramDir;
     request.initialFile = m_doc.CurrentFile.isEmpty() ? m_doc.ProgramDir + QStringLiteral("orvane.ini") : m_doc.CurrentFile;

@@ -3,6 +3,7 @@
 #include "output/ExportCommand.h"
 #include "platform/Cp932.h"
 #include "platform/FontResolver.h"
+#include "platform/QtJapanese.h"
 #include "platform/ui/QtUserInteraction.h"
 #include "shell/WindowProgram.h"
 
@@ -58,6 +59,7 @@ int runProgram(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameApplication();
+    installQtJapanese();
     FontResolver::installSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     if (const Status codec = cp932::available(); !codec) {

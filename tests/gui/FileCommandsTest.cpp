@@ -45,7 +45,7 @@ TEST_F(FileCommands, SaveWithoutCurrentFileAsksForANameAndRemembersIt)
     const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
     EXPECT_EQ(m_ui.calls()[0].kind, QStringLiteral("save"));
     EXPECT_EQ(request.title, QStringLiteral("名前を付けて保存 ( Orvane )"));
-    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
+    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini)"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("ini"));
     EXPECT_EQ(request.initialDir, m_programDir);
     EXPECT_EQ(request.initialFile, m_programDir + QStringLiteral("orvane.ini"));
@@ -97,7 +97,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndShowsItsTab)
     ASSERT_EQ(m_ui.calls().size(), 1u);
     const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
     EXPECT_EQ(request.title, QStringLiteral("設定ﾌｧｲﾙを開く"));
-    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini) (*.ini)"));
+    EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini)"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("ini"));
     EXPECT_EQ(request.initialDir, m_programDir);
     EXPECT_EQ(m_window->document().CurrentFile, path);

@@ -1,11 +1,15 @@
 #include "platform/ui/QtUserInteraction.h"
 
+#include "platform/FontResolver.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -24,6 +28,25 @@ bool writesJapaneseOrChinese(const QString &family)
     const auto systems = QFontDatabase::writingSystems(family);
     return systems.contains(QFontDatabase::Japanese) || systems.contains(QFontDatabase::SimplifiedChinese) ||
            systems.contains(QFontDatabase::TraditionalChinese);
+}
+
+// Whether the dialog can show a style of the family: the IPA faces have no bold and no
+// italic of their own (they are drawn emboldened and slanted), so their list holds only the
+// regular style, and an item's bold or italic is kept rather than lost by OK.
+bool familyOffers(const QString &family, bool (*has)(const QString &family, const QString &style))
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&](const QString &style) { return has(family, style); });
+}
+
+bool boldStyle(const QString &family, const QString &style)
+{
+    return QFontDatabase::weight(family, style) >= QFont::DemiBold;
+}
+
+bool italicStyle(const QString &family, const QString &style)
+{
+    return QFontDatabase::italic(family, style);
 }
 
 } // namespace
@@ -79,7 +102,8 @@ std::optional<QColor> QtUserInteraction::chooseColour(const QColor &initial)
 
 std::optional<FontChoice> QtUserInteraction::chooseFont(const FontChoice &initial)
 {
-    QFont preset(initial.face);
+    // The dialog lists installed families: it starts on the one the item is drawn with.
+    QFont preset(FontResolver::familyFor(initial.face));
     preset.setBold(initial.bold);
     preset.setItalic(initial.italic);
     preset.setUnderline(initial.underline);
@@ -91,9 +115,9 @@ std::optional<FontChoice> QtUserInteraction::chooseFont(const FontChoice &initia
     if (!ok)
         return std::nullopt;
     FontChoice choice;
-    choice.face = font.family();
-    choice.bold = font.bold();
-    choice.italic = font.italic();
+    choice.face = FontResolver::faceForChosenFamily(font.family(), initial.face);
+    choice.bold = familyOffers(font.family(), boldStyle) ? font.bold() : initial.bold;
+    choice.italic = familyOffers(font.family(), italicStyle) ? font.italic() : initial.italic;
     choice.underline = font.underline();
     choice.strikeout = font.strikeOut();
     choice.colour = initial.colour;

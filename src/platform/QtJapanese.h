@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane {
+
+// Puts Qt's own texts in Japanese (the buttons of message boxes, the colour, font and file
+// dialogs) from Qt's translation catalogue, qt_ja in Qt's translations folder, whatever
+// the user's language: every text of this program is Japanese. False when the catalogue
+// is not installed; Qt's texts then stay English. Call once after the application object
+// exists.
+bool installQtJapanese();
+
+} // namespace orvane

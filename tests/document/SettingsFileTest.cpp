@@ -340,7 +340,7 @@ TEST_F(SettingsFileTest, Utf8FileIsReadAsWrittenAndSavedAsCp932)
         m_ui.clear();
         const QString file = path(QStringLiteral("utf8.ini"));
         store(file, mark + text.toUtf8());
-        StampDocument doc;
+        StampDocument doc{QDate(2019, 6, 1)};
         ASSERT_TRUE(load(doc, file));
         EXPECT_EQ(doc.DateStamp.Line01.chr.value(0), QStringLiteral("総務課ｿｳﾑ"));
         EXPECT_EQ(m_ui.texts(), QStringList{told});
@@ -350,7 +350,7 @@ TEST_F(SettingsFileTest, Utf8FileIsReadAsWrittenAndSavedAsCp932)
         EXPECT_FALSE(saved.startsWith("\xEF\xBB\xBF"));
         EXPECT_TRUE(saved.contains(cp932::encode(QStringLiteral("Line01chr=総務課ｿｳﾑ"))));
         m_ui.clear();
-        StampDocument again;
+        StampDocument again{QDate(2019, 6, 1)};
         ASSERT_TRUE(load(again, file));
         EXPECT_EQ(again.DateStamp.Line01.chr.value(0), QStringLiteral("総務課ｿｳﾑ"));
         EXPECT_TRUE(m_ui.calls().empty());

@@ -74,16 +74,16 @@ TEST(CornerLabels, NumberSitsInTheCornerOfTheVisiblePicture)
     const struct { StampKind kind; int nameRatio; } cases[] = {
         {StampKind::RectStamp, 100}, {StampKind::NameStamp, 150}, {StampKind::NameStamp, 50}};
     for (const auto &c : cases) {
-        StampDocument doc;
+        StampDocument doc{QDate(2024, 1, 1)};
         doc.activeKind = c.kind;
         doc.NameStamp.ElipRatio = c.nameRatio;
         FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
         UniformRandom random;
         RenderPipeline pipeline{doc, clock, random};
-        pipeline.RenderActiveStamp();
+        ASSERT_TRUE(pipeline.RenderActiveStamp());
         const QImage plain = pipeline.previewImage().bitmap;
         doc.General.DateoutMode = true;
-        pipeline.RenderActiveStamp();
+        ASSERT_TRUE(pipeline.RenderActiveStamp());
         const QImage numbered = pipeline.previewImage().bitmap;
         const QSize visible = pipeline.previewImage().place.size();
         ASSERT_LT(visible.width() * visible.height(), 256 * 200);

@@ -37,6 +37,11 @@ ClipboardTransfer::ClipboardTransfer(StampDocument &doc, RenderPipeline &pipelin
 
 Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options)
 {
+    // A size without a picture is refused before anything is asked or written.
+    const int outputSize = m_doc.OutputSizeBox.value();
+    if (outputSize < 1)
+        return Error::information(kTooSmall);
+
     std::optional<TransferLogEntry> logEntry;
     if (!sizeCheckOnly && m_doc.General.LogoutMode) {
         Result<LogStep> step = prepareLog(options);
@@ -53,9 +58,6 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
             return redrawn.error();
     }
 
-    const int outputSize = m_doc.OutputSizeBox.value();
-    if (outputSize < 1)
-        return Error::information(kTooSmall);
     const PreviewImage &preview = m_pipeline.previewImage();
     const QSize visible = preview.place.size();
     const QSize outSize = OutputSizeFor(visible, outputSize);

@@ -83,10 +83,17 @@ TEST(OutputFormats, EveryFormatRoundTripsThroughItsWriterAndAReader)
             const Result<QByteArray> written = format.write(picture);
             ASSERT_TRUE(written) << name;
             if (format.form == PictureForm::Bitmap) {
-                // Pixel for pixel, in what the format holds (BMP keeps no alpha).
+                // Pixel for pixel, in what the format holds: BMP keeps no alpha, so what is
+                // clear lies on white paper.
                 const QImage read = QImage::fromData(*written, format.name);
-                const QImage::Format held = read.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-                EXPECT_EQ(read.convertToFormat(held), picture.bitmap().convertToFormat(held)) << name << " " << int(mode);
+                QImage expected = picture.bitmap().convertToFormat(QImage::Format_ARGB32);
+                if (!read.hasAlphaChannel()) {
+                    QImage paper(expected.size(), QImage::Format_RGB32);
+                    paper.fill(Qt::white);
+                    QPainter(&paper).drawImage(0, 0, expected);
+                    expected = paper;
+                }
+                EXPECT_EQ(read.convertToFormat(expected.format()), expected) << name << " " << int(mode);
             } else if (name == "svg") {
                 const QImage read = drawnSvg(*written, picture.frame());
                 ASSERT_FALSE(read.isNull()) << name;

@@ -99,7 +99,7 @@ qint64 colourTableBytes(const DibHeader &h)
 QImage readWithQt(const QByteArray &bytes, const char *format, QString *problem)
 {
     // Room for the largest picture the size check lets through, in 32 bits.
-    QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 16);
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (qint64{1024} * 1024)) + 16);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -84,7 +84,7 @@ void fillKeptPath(QPainter &painter, const QPainterPath &path, const QColor &col
             all.bytes = 0;
         }
         all.bytes += picture.image.sizeInBytes();
-        it = all.pictures.insert(key, std::move(picture));
+        it = all.pictures.insert(key, picture);
     }
     painter.setWorldTransform(QTransform());
     painter.drawImage(whole.toPoint() + it->offset, it->image);

@@ -61,8 +61,8 @@ void BM_RectStamp(benchmark::State &state)
     StampDocument doc{QDate(2024, 1, 1)};
     setWriting(doc, doc.RectStamp.StampType, static_cast<Writing>(state.range(1)));
     if (state.range(0) == Largest) {
-        doc.RectStamp.Memo01.chr = rectText(20 * 50);
-        doc.RectStamp.Memo01.siz = NumberBox::of(4);
+        doc.RectStamp.stampText.chr = rectText(20 * 50);
+        doc.RectStamp.stampText.siz = NumberBox::of(4);
     }
     render(state, doc, StampKind::RectStamp);
 }
@@ -70,8 +70,8 @@ void BM_RectStamp(benchmark::State &state)
 void BM_RectStampCharacters(benchmark::State &state)
 {
     StampDocument doc{QDate(2024, 1, 1)};
-    doc.RectStamp.Memo01.chr = rectText(static_cast<int>(state.range(0)));
-    doc.RectStamp.Memo01.siz = NumberBox::of(4);
+    doc.RectStamp.stampText.chr = rectText(static_cast<int>(state.range(0)));
+    doc.RectStamp.stampText.siz = NumberBox::of(4);
     render(state, doc, StampKind::RectStamp);
     state.SetComplexityN(state.range(0));
 }

@@ -24,7 +24,7 @@ StampDocument fullDocument()
     doc.DateStamp.Line01.chr = {QStringLiteral("営業本部"), QStringLiteral("第二営業部"), QStringLiteral("販売促進課")};
     doc.DateStamp.Line03mem = {QStringLiteral("山田"), QStringLiteral("太郎")};
     doc.NameStamp.Line01.chr = {QStringLiteral("山"), QStringLiteral("田")};
-    doc.RectStamp.Memo01.chr = QStringList(8, QStringLiteral("株式会社スタンプ製作所"));
+    doc.RectStamp.stampText.chr = QStringList(8, QStringLiteral("株式会社スタンプ製作所"));
     for (int k = 0; k < kStampKindCount; ++k)
         doc.common(static_cast<StampKind>(k)).BackGround = QStringLiteral("/home/user/背景/stamp%1.bmp").arg(k);
     return doc;

@@ -68,7 +68,7 @@ void ResetToDefaults(StampDocument &doc, const QDate &today)
     n.ElipRatio = 100;
 
     RectStampSettings &r = doc.RectStamp;
-    setText(r.Memo01,
+    setText(r.stampText,
             {QStringLiteral("(株)スタンプ製作所"), QStringLiteral("第１スタンプ事業部"),
              QStringLiteral("スタンプデザイン課")},
             18);
@@ -129,7 +129,7 @@ void ApplyInk(StampDocument &doc, StampKind kind, Colour colour)
         break;
     case StampKind::RectStamp:
         doc.RectStamp.common.StampColr = colour;
-        doc.RectStamp.Memo01.col = colour;
+        doc.RectStamp.stampText.col = colour;
         break;
     case StampKind::ClipStamp:
         break;

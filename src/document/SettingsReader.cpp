@@ -107,8 +107,8 @@ void readRectStamp(const ProfileFile &file, RectStampSettings &s, QStringList &u
 {
     const RectStampSettings &reset = resetDocument().RectStamp;
     const SectionReader r(file, QStringLiteral("RectStamp"), unusable);
-    s.Memo01.chr = r.lines("Memo01chr");
-    readRequiredItem(r, "Memo01", s.Memo01, reset.Memo01.col);
+    s.stampText.chr = r.lines("Memo01chr");
+    readRequiredItem(r, "Memo01", s.stampText, reset.stampText.col);
     readCommon(r, s.common, reset.common);
     s.LineWidth.text = r.typedNumber("LineWidth", 0);
     s.RectRound.text = QString::number(r.requiredInteger("RectRound", reset.RectRound.value()));
@@ -121,7 +121,7 @@ void readRectStamp(const ProfileFile &file, RectStampSettings &s, QStringList &u
     s.PolyDiameter.commit();
     s.WakuShiftX = r.integerWithin("WakuShiftX", 0, -50, 50);
     s.WakuShiftY = r.integerWithin("WakuShiftY", 0, -50, 50);
-    for (NumberBox *box : {&s.LineWidth, &s.Memo01.siz, &s.RectRound})
+    for (NumberBox *box : {&s.LineWidth, &s.stampText.siz, &s.RectRound})
         box->commit();
 }
 

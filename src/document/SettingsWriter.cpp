@@ -137,10 +137,10 @@ void writeNameStamp(ProfileFile &file, NameStampSettings &n, QStringList &shorte
 
 void writeRectStamp(ProfileFile &file, RectStampSettings &r, QStringList &shortened)
 {
-    commit({&r.LineWidth, &r.Memo01.siz, &r.RectRound});
+    commit({&r.LineWidth, &r.stampText.siz, &r.RectRound});
     SectionWriter w(file, QStringLiteral("RectStamp"), QStringLiteral("角型印"), shortened);
-    w.lines("Memo01chr", r.Memo01.chr);
-    writeItem(w, "Memo01", r.Memo01, false);
+    w.lines("Memo01chr", r.stampText.chr);
+    writeItem(w, "Memo01", r.stampText, false);
     w.colour("BackColor", r.common.BackColor);
     w.integer("LineWidth", r.LineWidth.value());
     w.integer("RectRound", r.RectRound.value());

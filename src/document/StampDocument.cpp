@@ -28,7 +28,7 @@ StampDocument::StampDocument(QDate today)
     NameStamp.Line01.siz.accepted = 84;
     NameStamp.LineWidth.accepted = 8;
     NameStamp.RectRound.accepted = 0;
-    RectStamp.Memo01.siz.accepted = 18;
+    RectStamp.stampText.siz.accepted = 18;
     RectStamp.LineWidth.accepted = 4;
     RectStamp.RectRound.accepted = 20;
     RectStamp.PolyDiameter.accepted = 256;
@@ -96,7 +96,7 @@ bool StampDocument::sameSettings(const StampDocument &o) const
                       n.StampType == on.StampType && n.shape == on.shape &&
                       n.CharRatio == on.CharRatio && n.ElipRatio == on.ElipRatio;
     const auto &r = RectStamp, &orr = o.RectStamp;
-    const bool rect = r.common == orr.common && sameText(r.Memo01, orr.Memo01) &&
+    const bool rect = r.common == orr.common && sameText(r.stampText, orr.stampText) &&
                       sameBox(r.LineWidth, orr.LineWidth) && sameBox(r.RectRound, orr.RectRound) &&
                       r.RectRatio == orr.RectRatio && r.StampType == orr.StampType &&
                       sameBox(r.Polygon, orr.Polygon) && sameBox(r.PolyStart, orr.PolyStart) &&

@@ -111,7 +111,7 @@ struct NameStampSettings {
 
 struct RectStampSettings {
     CommonStampFields common;
-    TextLineSpec Memo01;
+    TextLineSpec stampText;   // stored as Memo01chr and the Memo01 item keys
     NumberBox LineWidth;
     NumberBox RectRound;
     int RectRatio = 160;

@@ -54,7 +54,7 @@ Result<RenderResult> RenderRectStamp(RenderContext &context)
         return result;
 
     const int lineWidth = r.LineWidth.commit();
-    const int size = r.Memo01.siz.commit();
+    const int size = r.stampText.siz.commit();
     const int rounding = r.RectRound.commit();
 
     const QRect area = StampArea(r.RectRatio);
@@ -64,7 +64,7 @@ Result<RenderResult> RenderRectStamp(RenderContext &context)
     StampDrawing &both = render.both();
 
     const Arrangement arrangement = ArrangementFor(r.StampType, g.TateItalic);
-    Result<LogFont> font = ItemFont(r.Memo01, size, verticalFont);
+    Result<LogFont> font = ItemFont(r.stampText, size, verticalFont);
     if (font && arrangement == Arrangement::Lines) {
         render.bitmap().setFont(*font);
         font = CreatableFont(RectLinesFont(*font, render.bitmap().textMetrics(), writingAngle * 10));
@@ -72,11 +72,11 @@ Result<RenderResult> RenderRectStamp(RenderContext &context)
     if (!font)
         return font.error();
     both.setFont(*font);
-    both.setTextColour(r.Memo01.col);
+    both.setTextColour(r.stampText.col);
     TargetMeasure measure(render.bitmap());
     DrawPlacedText(both,
-                   LayoutRectText(r.Memo01.chr, area.size(), arrangement,
-                                  RectItalicAllowance(size, r.Memo01.stl.italic), r.common.Mojikan,
+                   LayoutRectText(r.stampText.chr, area.size(), arrangement,
+                                  RectItalicAllowance(size, r.stampText.stl.italic), r.common.Mojikan,
                                   r.common.Gyoukan, lineWidth, measure),
                    writingAngle);
 

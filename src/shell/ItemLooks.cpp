@@ -71,8 +71,8 @@ void showItemLooks(const OrvaneMainForm &f, const StampDocument &doc)
     showOn(n.common.BackColor, {name.nameEdit, name.nameMemo});
     const RectStampSettings &r = doc.RectStamp;
     const RectTabForm &rect = f.rect;
-    showIn(r.Memo01, {rect.textMemo});
-    showIn(r.Memo01.col, {rect.sizeEdit});
+    showIn(r.stampText, {rect.textMemo});
+    showIn(r.stampText.col, {rect.sizeEdit});
     showIn(r.common.StampColr,
            {rect.ink.lineWidthEdit, rect.roundingEdit, rect.cornersEdit, rect.startAngleEdit, rect.diameterEdit});
     showOn(r.common.BackColor, {rect.textMemo});

@@ -61,8 +61,8 @@ void RectTabForm::setupUi(QWidget *page)
 void RectTabForm::showDocument(const StampDocument &doc)
 {
     const RectStampSettings &r = doc.RectStamp;
-    textMemo->setPlainText(r.Memo01.chr.join(QLatin1Char('\n')));
-    sizeEdit->setText(r.Memo01.siz.text);
+    textMemo->setPlainText(r.stampText.chr.join(QLatin1Char('\n')));
+    sizeEdit->setText(r.stampText.siz.text);
     roundingEdit->setText(r.RectRound.text);
     const bool vertical = r.StampType == WritingDirection::Vertical;
     verticalRadio->setChecked(vertical);

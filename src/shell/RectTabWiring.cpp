@@ -41,13 +41,13 @@ void wireRectTab(const EditingWiring &w, const RectTabForm &f)
     constexpr StampKind kind = StampKind::RectStamp;
     RectStampSettings &r = w.doc.RectStamp;
 
-    wiring::memo(w, f.textMemo, r.Memo01.chr);
-    wiring::numberBox(w, f.sizeEdit, kind, r.Memo01.siz);
+    wiring::memo(w, f.textMemo, r.stampText.chr);
+    wiring::numberBox(w, f.sizeEdit, kind, r.stampText.siz);
     wiring::numberBox(w, f.roundingEdit, kind, r.RectRound);
     wiring::numberBox(w, f.cornersEdit, kind, r.Polygon);
     wiring::numberBox(w, f.startAngleEdit, kind, r.PolyStart);
     wirePolygonDiameter(w, f, r.PolyDiameter);
-    wireFontButton(w, f.fontButton, kind, r.Memo01);
+    wireFontButton(w, f.fontButton, kind, r.stampText);
 
     wiring::spin(w, f.frameShiftXSpin, kind, r.WakuShiftX);
     wiring::spin(w, f.frameShiftYSpin, kind, r.WakuShiftY);

@@ -132,10 +132,10 @@ StampDocument RandomDocument::next()
 
     RectStampSettings &r = doc.RectStamp;
     common(r.common);
-    r.Memo01.chr = lines(0);
-    for (QString &line : r.Memo01.chr)
+    r.stampText.chr = lines(0);
+    for (QString &line : r.stampText.chr)
         line = QStringLiteral(" ") + line + QStringLiteral("  ");   // kept as typed
-    item(r.Memo01);
+    item(r.stampText);
     r.LineWidth = box(0, 99);
     r.RectRound = box(0, 999);
     r.RectRatio = number(1, 199);

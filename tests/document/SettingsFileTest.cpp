@@ -152,13 +152,13 @@ TEST_F(SettingsFileTest, LoadEdgeCases)
         {.fixture = "empty_upper.ini",
          .check = [](const StampDocument &d) { EXPECT_EQ(d.DateStamp.Line01.chr, QStringList{""}); }},
         {.fixture = "memo_leading.ini",
-         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, (QStringList{" a", "b "})); }},
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.stampText.chr, (QStringList{" a", "b "})); }},
         {.fixture = "memo_plain.ini",
-         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, (QStringList{"a", "b"})); }},
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.stampText.chr, (QStringList{"a", "b"})); }},
         {.fixture = "memo_unterminated.ini",
-         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, QStringList{"a"}); }},
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.stampText.chr, QStringList{"a"}); }},
         {.fixture = "memo_no_separator.ini",
-         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.Memo01.chr, QStringList()); }},
+         .check = [](const StampDocument &d) { EXPECT_EQ(d.RectStamp.stampText.chr, QStringList()); }},
         {.fixture = "colours.ini",
          .check = [](const StampDocument &d) {
              EXPECT_EQ(d.DateStamp.Line01.col, kRed);
@@ -361,7 +361,7 @@ TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
 {
     StampDocument doc{QDate(2019, 6, 1)};
     doc.DateStamp.Line01.chr = QStringList(100, QStringLiteral("部署名"));   // 9 bytes a line
-    doc.RectStamp.Memo01.chr = QStringList(100, QStringLiteral("ab"));      // 5 bytes a line
+    doc.RectStamp.stampText.chr = QStringList(100, QStringLiteral("ab"));      // 5 bytes a line
     doc.NameStamp.common.BackGround = QLatin1Char('a') + QString(150, QChar(u'あ'));
     const QString file = path(QStringLiteral("long.ini"));
     ASSERT_TRUE(save(doc, file));
@@ -375,7 +375,7 @@ TEST_F(SettingsFileTest, LongValuesAreShortenedAndTheUserIsToldOnce)
     StampDocument loaded{QDate(2019, 6, 1)};
     ASSERT_TRUE(load(loaded, file));
     EXPECT_EQ(loaded.DateStamp.Line01.chr, QStringList(28, QStringLiteral("部署名")));
-    EXPECT_EQ(loaded.RectStamp.Memo01.chr, QStringList(50, QStringLiteral("ab")));
+    EXPECT_EQ(loaded.RectStamp.stampText.chr, QStringList(50, QStringLiteral("ab")));
     EXPECT_EQ(loaded.NameStamp.common.BackGround, QLatin1Char('a') + QString(126, QChar(u'あ')));
 }
 
@@ -421,7 +421,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
     ASSERT_TRUE(save(doc, file));
     const QByteArray before = contents(file);
 
-    doc.RectStamp.Memo01.chr = QStringList(20, QStringLiteral("changed"));
+    doc.RectStamp.stampText.chr = QStringList(20, QStringLiteral("changed"));
     bool saved = true;
     {
         const FileSizeLimit limit(1024);

@@ -37,8 +37,8 @@ TEST(StampDocument, FreshDocumentHoldsTheResetDefaults)
     EXPECT_EQ(doc.NameStamp.ElipRatio, 100);
     EXPECT_EQ(doc.NameStamp.StampType, WritingDirection::Vertical);
 
-    EXPECT_EQ(doc.RectStamp.Memo01.chr.size(), 3);
-    EXPECT_EQ(doc.RectStamp.Memo01.chr.at(0), QStringLiteral("(株)スタンプ製作所"));
+    EXPECT_EQ(doc.RectStamp.stampText.chr.size(), 3);
+    EXPECT_EQ(doc.RectStamp.stampText.chr.at(0), QStringLiteral("(株)スタンプ製作所"));
     EXPECT_EQ(doc.RectStamp.RectRatio, 160);
     EXPECT_EQ(doc.RectStamp.Polygon.text, QStringLiteral("4"));
     EXPECT_EQ(doc.RectStamp.PolyStart.text, QStringLiteral("45"));
@@ -61,7 +61,7 @@ TEST(StampDocument, DesignedInitialLastAcceptedValues)
     EXPECT_EQ(doc.DateStamp.LineWidth.accepted, 5);
     EXPECT_EQ(doc.NameStamp.Line01.siz.accepted, 84);
     EXPECT_EQ(doc.NameStamp.LineWidth.accepted, 8);
-    EXPECT_EQ(doc.RectStamp.Memo01.siz.accepted, 18);
+    EXPECT_EQ(doc.RectStamp.stampText.siz.accepted, 18);
     EXPECT_EQ(doc.RectStamp.LineWidth.accepted, 4);
     EXPECT_EQ(doc.RectStamp.RectRound.accepted, 20);
     EXPECT_EQ(doc.RectStamp.PolyDiameter.accepted, 256);
@@ -114,7 +114,7 @@ TEST(ResetToDefaults, ClearsOptionsButKeepsPasswordOffsetsAndLastAcceptedValues)
     EXPECT_EQ(doc.NameStamp.common.StampColr, kRed);
     EXPECT_EQ(doc.NameStamp.Line01.col, kRed);
     EXPECT_EQ(doc.DateStamp.Line04.col, kRed);
-    EXPECT_EQ(doc.RectStamp.Memo01.col, kRed);
+    EXPECT_EQ(doc.RectStamp.stampText.col, kRed);
     const ClipModeIndications ind = indicationsFor(doc.General.clipMode);
     EXPECT_TRUE(ind.bitmapChecked);
     EXPECT_FALSE(ind.metafileChecked);

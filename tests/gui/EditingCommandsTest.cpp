@@ -51,7 +51,7 @@ TEST_F(EditingTest, RedInkAfterADarkRedInkColourGivesTheStampThatRed)
 
     click("Button24");
     EXPECT_EQ(doc().RectStamp.common.StampColr, fromQColor(darkRed));
-    EXPECT_EQ(doc().RectStamp.Memo01.col, fromQColor(darkRed));
+    EXPECT_EQ(doc().RectStamp.stampText.col, fromQColor(darkRed));
     EXPECT_EQ(child<QLineEdit>("Edit13")->palette().color(QPalette::Text), darkRed);
     EXPECT_EQ(child<QLineEdit>("Edit12")->palette().color(QPalette::Text), darkRed);
     EXPECT_NE(preview(), before);

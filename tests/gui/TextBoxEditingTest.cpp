@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{StampKind::DateStamp, "Edit10", QStringLiteral("5"), [](auto &d) { return d.DateStamp.LineWidth.text; }},
         BoxCase{StampKind::NameStamp, "Edit8", QStringLiteral("30"), [](auto &d) { return d.NameStamp.Line01.siz.text; }},
         BoxCase{StampKind::NameStamp, "Edit9", QStringLiteral("6"), [](auto &d) { return d.NameStamp.LineWidth.text; }},
-        BoxCase{StampKind::RectStamp, "Edit13", QStringLiteral("30"), [](auto &d) { return d.RectStamp.Memo01.siz.text; }},
+        BoxCase{StampKind::RectStamp, "Edit13", QStringLiteral("30"), [](auto &d) { return d.RectStamp.stampText.siz.text; }},
         BoxCase{StampKind::RectStamp, "Edit12", QStringLiteral("6"), [](auto &d) { return d.RectStamp.LineWidth.text; }}));
 
 TEST_F(EditingTest, MemoTakesEnterAsANewLineAndDrawsNothing)

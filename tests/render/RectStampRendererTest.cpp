@@ -161,18 +161,18 @@ TEST_F(RectStampTest, NonNumericDiameterDrawsWithTwoFiftySixAndStaysAsTyped)
 TEST_F(RectStampTest, BoxesWithoutDigitsTakeTheirLastAcceptedValues)
 {
     doc.RectStamp.LineWidth.text = u"x"_qs;
-    doc.RectStamp.Memo01.siz.text = u""_qs;
+    doc.RectStamp.stampText.siz.text = u""_qs;
     doc.RectStamp.RectRound.text = u"ｙ"_qs;
     render();
     EXPECT_EQ(doc.RectStamp.LineWidth, NumberBox::of(4));
-    EXPECT_EQ(doc.RectStamp.Memo01.siz, NumberBox::of(18));
+    EXPECT_EQ(doc.RectStamp.stampText.siz, NumberBox::of(18));
     EXPECT_EQ(doc.RectStamp.RectRound, NumberBox::of(20));
 }
 
 TEST_F(RectStampTest, TwentyLinesOfFiftyCharactersAreDrawn)
 {
-    doc.RectStamp.Memo01.siz = NumberBox::of(4);
-    doc.RectStamp.Memo01.chr = QStringList(21, QString(60, u'角'));
+    doc.RectStamp.stampText.siz = NumberBox::of(4);
+    doc.RectStamp.stampText.chr = QStringList(21, QString(60, u'角'));
     EXPECT_EQ(recordsOf<record::Text>(render()).size(), 1000u);
 }
 

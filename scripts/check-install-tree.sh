@@ -121,15 +121,20 @@ if run 60 --export "$work/stamp.png" --kind date --date 2025-04-01 --size 600 2>
 else
     fail "the installed program did not export: $(cat "$work/export-errors")"
 fi
-# --version is checked where the program has it; a build without it starts its window,
-# which runs until it is stopped.
+# --version and --help answer at once and start no window (the run has no display).
 status=0
-reported="$(run 5 --version 2>/dev/null </dev/null)" || status=$?
-case "$status" in
-0) grep -qF "$version" <<<"$reported" || fail "--version printed '$reported', not $version" ;;
-124) echo "note: this build has no --version; the export alone started the installed program" ;;
-*) fail "--version ended with status $status" ;;
-esac
+reported="$(run 5 --version 2>"$work/version-errors" </dev/null)" || status=$?
+if [ "$status" -ne 0 ]; then
+    fail "--version ended with status $status: $(cat "$work/version-errors")"
+elif ! grep -qxF "orvane $version" <<<"$reported"; then
+    fail "--version printed '$reported', not 'orvane $version'"
+fi
+status=0
+usage="$(run 5 --help 2>/dev/null </dev/null)" || status=$?
+[ "$status" -eq 0 ] || fail "--help ended with status $status"
+for word in --export --batch --version --password-file; do
+    grep -q -- "$word" <<<"$usage" || fail "--help does not mention $word"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install tree: all checks passed"

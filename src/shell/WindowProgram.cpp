@@ -40,7 +40,7 @@ void bringInstanceToFront(TOrvaneMain *window)
 
 int runWindowProgram(const QStringList &arguments)
 {
-    SingleInstanceLock lock(QStringLiteral("MutexOrvane"));
+    SingleInstanceLock lock(SingleInstanceLock::userPath(QStringLiteral("MutexOrvane")));
     if (!lock.acquire())
         return 0;
 

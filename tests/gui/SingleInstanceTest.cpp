@@ -6,6 +6,8 @@
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <sys/socket.h>
@@ -15,9 +17,10 @@
 namespace orvane::test {
 namespace {
 
+// A path of its own in the test's runtime folder.
 QString uniqueName()
 {
-    return QStringLiteral("OrvaneTest-") + QUuid::createUuid().toString(QUuid::Id128);
+    return SingleInstanceLock::userPath(QStringLiteral("OrvaneTest-") + QUuid::createUuid().toString(QUuid::Id128));
 }
 
 class SingleInstance : public MainWindowTest {};
@@ -51,8 +54,14 @@ TEST(SingleInstanceLock, HeldNameIsFreeAgainAfterTheHolderEnds)
 
 TEST(SingleInstanceLock, NameLeftByACrashedInstanceDoesNotBlockTheStart)
 {
-    // A crashed instance leaves its socket file behind with nobody listening.
+    // A crashed instance leaves its lock, naming a process that no longer runs, and its
+    // socket file with nobody listening.
     const QString name = uniqueName();
+    {
+        QFile lock(name + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("99999999\norvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
     QLocalServer probe;
     ASSERT_TRUE(probe.listen(name));
     const QByteArray path = QFile::encodeName(probe.fullServerName());
@@ -72,6 +81,28 @@ TEST(SingleInstanceLock, NameLeftByACrashedInstanceDoesNotBlockTheStart)
     SingleInstanceLock second(name);
     EXPECT_FALSE(second.acquire());
     EXPECT_TRUE(activations.wait(2000));
+}
+
+// Each user's instance lives in that user's runtime folder, under the user's id.
+TEST(SingleInstanceLock, EachUserHoldsALockOfTheirOwn)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir first, second;
+    QFile::setPermissions(first.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(second.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(first.path()));
+    const QString firstPath = SingleInstanceLock::userPath(QStringLiteral("MutexOrvane"));
+    SingleInstanceLock firstUser(firstPath);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(second.path()));
+    SingleInstanceLock secondUser(SingleInstanceLock::userPath(QStringLiteral("MutexOrvane")));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+
+    EXPECT_EQ(firstPath, first.filePath(QStringLiteral("MutexOrvane-%1").arg(::getuid())));
+    EXPECT_TRUE(firstUser.acquire());
+    EXPECT_TRUE(secondUser.acquire());
+    SingleInstanceLock again(firstPath);
+    EXPECT_FALSE(again.acquire());
 }
 
 } // namespace

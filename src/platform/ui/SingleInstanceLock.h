@@ -3,21 +3,31 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
+class QLockFile;
 
 namespace orvane {
 
-// One running instance per user, under a name that all instances share. The first
-// instance holds the name; a later one reaches it, asks it to come to the front, and
-// ends. A name left behind by an instance that crashed does not count as running.
+// One running instance per user. The first instance holds a lock file and listens on a
+// local socket beside it, both under one path; a later start finds the lock held, reaches
+// the socket to ask the holder to come to the front, and ends. A lock or a socket left by
+// an instance that crashed does not count as running.
 class SingleInstanceLock : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstanceLock(QString name, QObject *parent = nullptr);
+    // path: where the lock and the socket live; see userPath.
+    explicit SingleInstanceLock(QString path, QObject *parent = nullptr);
     ~SingleInstanceLock() override;
 
-    // True when this instance now holds the name. False when another instance holds it;
+    // The path for name in the user's runtime folder (QStandardPaths::RuntimeLocation,
+    // which only that user can enter), with the user's id in it, so that each user of a
+    // machine runs an instance of their own.
+    static QString userPath(const QString &name);
+
+    // True when this instance now holds the lock. False when another instance holds it;
     // that instance has then been asked to come to the front.
     bool acquire();
 
@@ -28,7 +38,8 @@ Q_SIGNALS:
 private:
     bool signalRunningInstance();
 
-    QString m_name;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };
 

@@ -1,0 +1,164 @@
+#include "platform/FileReplacement.h"
+
+#include "platform/FileNames.h"
+#include "platform/PathProblem.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane {
+namespace {
+
+// A write beyond the process's file-size limit fails with EFBIG instead of ending the
+// program.
+void keepRunningAtFileSizeLimit()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+Error systemError(int errorNumber)
+{
+    return Error::failed(systemReason(errorNumber));
+}
+
+// The file a save replaces: the end of a chain of symbolic links, or the name itself.
+QByteArray targetName(const QByteArray &name)
+{
+    char resolved[PATH_MAX];
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) && ::realpath(name.constData(), resolved))
+        return QByteArray(resolved);
+    return name;
+}
+
+Status writeAll(int fd, QByteArrayView bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written),
+                                   static_cast<off_t>(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemError(n < 0 ? errno : ENOSPC);
+        written += n;
+    }
+    return {};
+}
+
+Status closeChecked(int fd)
+{
+    if (::close(fd) != 0 && errno != EINTR)
+        return systemError(errno);
+    return {};
+}
+
+// A new file beside the target, named after it, created with the permissions a new file
+// gets (the umask applies); -1 with errno when none can be made.
+int createBeside(const QByteArray &target, QByteArray &name)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray base = target.mid(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target.left(slash + 1) + '.' + base + '.' +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray &target,
+                           const struct stat *previous, QByteArrayView bytes)
+{
+    Status done = writeAll(fd, bytes);
+    if (done && previous) {
+        // The owner first: changing it may clear the set-id bits that the mode then restores.
+        // Only the system's administrator may give a file away; otherwise it stays the user's.
+        const int owned = ::fchown(fd, previous->st_uid, previous->st_gid);
+        Q_UNUSED(owned)
+        if (::fchmod(fd, previous->st_mode & 07777) != 0)
+            done = systemError(errno);
+    }
+    if (done && ::fsync(fd) != 0)
+        done = systemError(errno);
+    const Status closed = closeChecked(fd);
+    if (done && !closed)
+        done = closed;
+    if (done && ::rename(temporary.constData(), target.constData()) != 0)
+        done = systemError(errno);
+    if (!done)
+        ::unlink(temporary.constData());
+    return done;
+}
+
+// Writes the file in place, creating it when it is missing. Its room is reserved first, so
+// that a full disk is found before any byte of the old contents is overwritten.
+Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
+{
+    const int create = exists ? 0 : O_CREAT | O_EXCL;
+    int fd;
+    do {
+        fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return systemError(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Error::failed(notARegularFile(info.st_mode));
+    }
+    Status done;
+    if (!bytes.isEmpty()) {
+        const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            done = systemError(reserved);
+    }
+    if (done)
+        done = writeAll(fd, bytes);
+    if (done && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        done = systemError(errno);
+    if (done && ::fsync(fd) != 0)
+        done = systemError(errno);
+    const Status closed = closeChecked(fd);
+    if (done && !closed)
+        done = closed;
+    if (!done && !exists)
+        ::unlink(target.constData());
+    return done;
+}
+
+} // namespace
+
+Status replaceFile(const QString &path, QByteArrayView bytes)
+{
+    keepRunningAtFileSizeLimit();
+    const QByteArray target = targetName(encodeFileName(path));
+    struct stat previous {};
+    const bool exists = ::stat(target.constData(), &previous) == 0;
+    if (exists && !S_ISREG(previous.st_mode))
+        return Error::failed(notARegularFile(previous.st_mode));
+    if (!exists && errno != ENOENT)
+        return systemError(errno);
+
+    QByteArray temporary;
+    const int fd = createBeside(target, temporary);
+    if (fd >= 0)
+        return writeThroughNewFile(fd, temporary, target, exists ? &previous : nullptr, bytes);
+    return writeInPlace(target, exists, bytes);
+}
+
+} // namespace orvane

@@ -1,9 +1,9 @@
 #include "document/ProfileFile.h"
 
 #include "platform/Cp932.h"
+#include "platform/FileReplacement.h"
+#include "platform/InputFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -86,6 +86,31 @@ bool isUtf8Text(const QByteArray &bytes)
     return !ascii && validUtf8(bytes) && cp932::decode(bytes).contains(QChar::ReplacementCharacter);
 }
 
+// The lines of the bytes, each without its line end: CR LF, LF or CR.
+QList<QByteArray> splitLines(QByteArrayView bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(bytes.sliced(start, i - start).toByteArray());
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.append(bytes.sliced(start).toByteArray());
+    return lines;
+}
+
+// A value as the reader's buffer holds it.
+QString decodedValue(const QByteArray &bytes)
+{
+    return cp932::decode(cp932::cutAtCharacter(bytes, ProfileFile::kMaxValueBytes));
+}
+
 } // namespace
 
 ProfileFile ProfileFile::fromBytes(const QByteArray &original)
@@ -98,12 +123,7 @@ ProfileFile ProfileFile::fromBytes(const QByteArray &original)
         bytes = cp932::encode(QString::fromUtf8(text));
         profile.m_convertedFromUtf8 = true;
     }
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();   // the line end of the last line
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    for (const QByteArray &line : splitLines(bytes)) {
         if (const auto name = headerName(line))
             profile.m_sections.append(Section{*name, {}});
         (profile.m_sections.isEmpty() ? profile.m_preamble : profile.m_sections.last().lines).append(line);
@@ -111,12 +131,14 @@ ProfileFile ProfileFile::fromBytes(const QByteArray &original)
     return profile;
 }
 
-ProfileFile ProfileFile::read(const QString &path)
+Result<ProfileFile> ProfileFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromBytes(file.readAll());
+    const Result<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
+    if (!bytes)
+        return bytes.error();
+    if (bytes->startsWith("\xFF\xFE") || bytes->startsWith("\xFE\xFF"))
+        return Error::failed(QStringLiteral("UTF-16 のﾌｧｲﾙです。Shift-JIS か UTF-8 で保存してください。"));
+    return fromBytes(*bytes);
 }
 
 ProfileFile::Section *ProfileFile::findSection(const QString &name)
@@ -153,7 +175,7 @@ QString ProfileFile::value(const QString &section, const QString &key) const
     const QByteArray *line = findKeyLine(section, key, equals);
     if (!line)
         return {};
-    return cp932::decode(cp932::cutAtCharacter(line->mid(equals + 1).trimmed(), kMaxValueBytes));
+    return decodedValue(line->mid(equals + 1).trimmed());
 }
 
 bool ProfileFile::contains(const QString &section, const QString &key) const
@@ -166,7 +188,6 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
 {
     QString oneLine = value;
     oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    const QByteArray encoded = cp932::encode(oneLine);
 
     Section *s = findSection(section);
     if (!s) {
@@ -179,13 +200,18 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
         QByteArray &line = s->lines[i];
         const qsizetype equals = keyLineEquals(line, key);
         if (equals >= 0) {
-            line = line.left(equals + 1) + encoded;
+            // A value written as it was read keeps its bytes, also those that are no
+            // characters of the encoding.
+            const QByteArray current = line.mid(equals + 1).trimmed();
+            if (current.size() <= kMaxValueBytes && decodedValue(current) == oneLine)
+                return;
+            line = line.left(equals + 1) + cp932::encode(oneLine);
             return;
         }
         if (!isBlankLine(line))
             lastFilled = i;
     }
-    s->lines.insert(lastFilled + 1, cp932::encode(key) + '=' + encoded);
+    s->lines.insert(lastFilled + 1, cp932::encode(key) + '=' + cp932::encode(oneLine));
 }
 
 QByteArray ProfileFile::toBytes() const
@@ -201,17 +227,9 @@ QByteArray ProfileFile::toBytes() const
     return out;
 }
 
-QString ProfileFile::save(const QString &path) const
+Status ProfileFile::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = toBytes();
-    // An explicit flush: a write error at the final flush inside commit() can go unnoticed,
-    // and the rename would then put a cut file in place of the previous one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return file.errorString();
-    return {};
+    return replaceFile(path, toBytes());
 }
 
 } // namespace orvane

@@ -5,9 +5,8 @@
 #include "document/SectionReader.h"
 #include "document/ValueForms.h"
 #include "platform/Clock.h"
+#include "platform/PathProblem.h"
 #include "platform/UserInteraction.h"
-
-#include <QFileInfo>
 
 namespace orvane {
 namespace {
@@ -176,11 +175,16 @@ Status LoadSettingsFile(StampDocument &doc, const QString &path, SettingsContext
 {
     UserInteraction &ui = context.ui;
     doc.LoadingFlag = true;
-    if (!QFileInfo(path).isFile()) {
+    if (!pathExists(path)) {
         return refuse(doc, Error::information(QStringLiteral("前回登録されたﾌｧｲﾙが見つかりません。\r\nﾌｧｲﾙ名　") %
                                               path % QStringLiteral("\r\n\r\nデフォルト設定で起動します。")));
     }
-    const ProfileFile file = ProfileFile::read(path);
+    const Result<ProfileFile> read = ProfileFile::read(path);
+    if (!read) {
+        return refuse(doc, Error::information(QStringLiteral("設定ﾌｧｲﾙを読み込めません。\r\nﾌｧｲﾙ名　") % path %
+                                              QStringLiteral("\r\n\r\n") % read.error().message));
+    }
+    const ProfileFile &file = *read;
     if (!sameAsciiText(file.value(QStringLiteral("General"), QStringLiteral("FileType")),
                        QLatin1StringView("orvane"))) {
         doc.statusFileText = statusTextForFile(QString());

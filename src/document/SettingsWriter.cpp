@@ -4,6 +4,7 @@
 #include "document/ProfileFile.h"
 #include "document/SectionWriter.h"
 #include "document/ValueForms.h"
+#include "platform/PathProblem.h"
 #include "platform/UserInteraction.h"
 #include "text/HenkanJ.h"
 
@@ -172,8 +173,17 @@ void writeClipStamp(ProfileFile &file, const ClipStampSettings &c, QStringList &
 
 Status SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext &context)
 {
-    // Start from the file as it is, so that lines this program does not write survive.
-    ProfileFile file = ProfileFile::read(path);
+    const auto failed = [&path](const QString &reason) {
+        return Error::warning(QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") % path %
+                              QStringLiteral("\r\n") % reason % QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。"));
+    };
+    // Start from the file as it is, so that lines this program does not write survive. What
+    // is not a settings file this program can read (a FIFO, a device, a file too large) is
+    // refused before anything is written.
+    Result<ProfileFile> existing = fileType(path) ? ProfileFile::read(path) : Result<ProfileFile>(ProfileFile());
+    if (!existing)
+        return failed(existing.error().message);
+    ProfileFile &file = *existing;
     QStringList shortened;
     writeGeneral(file, doc, shortened);
     writeDateStamp(file, doc.DateStamp, shortened);
@@ -182,11 +192,8 @@ Status SaveSettingsFile(StampDocument &doc, const QString &path, SettingsContext
     writeClipStamp(file, doc.ClipStamp, shortened);
 
     UserInteraction &ui = context.ui;
-    const QString error = file.save(path);
-    if (!error.isEmpty()) {
-        return Error::warning(QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") % path %
-                              QStringLiteral("\r\n") % error % QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。"));
-    }
+    if (const Status saved = file.save(path); !saved)
+        return failed(saved.error().message);
     if (!shortened.isEmpty()) {
         ui.beep();
         ui.information(QStringLiteral("次の項目は長すぎるため、254ﾊﾞｲﾄ以内に短くして保存しました。\r\n\r\n") %

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <optional>
 
@@ -13,11 +14,11 @@ class QTextStream;
 
 namespace orvane {
 
+class ExportSettingsCache;
 struct OutputFormat;
 
-// What `orvane --export FILE [--kind K] [--format F] [--mode M] [--size N] [--date D]
-// [--password-file P] [SETTINGS]` asks for. Without --kind and --mode the settings file's
-// active tab and output format apply.
+// What `orvane --export FILE [OPTION...] [SETTINGS]` asks for (parseCommandLine). Without
+// --kind and --mode the settings file's active tab and output format apply.
 struct ExportRequest {
     QString file;
     std::optional<StampKind> kind;
@@ -25,19 +26,21 @@ struct ExportRequest {
     std::optional<ClipMode> mode;
     std::optional<int> size;
     std::optional<QDate> date;
+    std::optional<QTime> time;
+    int dayOffset = 0;      // days added to the date the date stamp shows
     QString settings;
     QString passwordFile;   // holds the settings file's password, which is never an argument
 };
 
-// The request, or why the arguments are wrong. args are the program's arguments after
-// its name.
-Result<ExportRequest> parseExportArguments(const QStringList &args);
+// Draws the requested stamp headless and writes the file, replacing an existing one only
+// once the new one is whole. Returns the notices of the settings file's load (keys that
+// took their defaults), one line each. With a cache, each settings file is loaded once.
+Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCache *cache = nullptr);
 
-// Draws the requested stamp headless and writes the file. Returns the exit code of the
-// first failure (ExitCode), each failure one line on err.
+// Runs one export: the notices as warnings and a failure as one line each on err. Returns
+// the exit code (ExitCode).
+int runExport(const ExportRequest &request, QTextStream &err);
+// The same from the arguments after the program's name, which must ask for --export.
 int runExport(const QStringList &args, QTextStream &err);
-
-// True when the arguments ask for the headless export.
-bool isExportCommand(const QStringList &args);
 
 } // namespace orvane

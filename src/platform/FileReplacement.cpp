@@ -114,6 +114,8 @@ Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
     do {
         fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOENT && !exists)
+        return Error::failed(QStringLiteral("保存先のﾌｫﾙﾀﾞがありません。"));
     if (fd < 0)
         return systemError(errno);
     struct stat info {};

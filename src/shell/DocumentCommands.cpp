@@ -72,16 +72,27 @@ void DocumentCommands::Open()
 
 void DocumentCommands::SaveToCurrent()
 {
-    if (m_doc.CurrentFile.isEmpty())
-        SaveAs();
-    else
-        saveTo(m_doc.CurrentFile);
+    saveToCurrent();
 }
 
 bool DocumentCommands::SaveAs()
 {
+    return saveAs() == SaveOutcome::Saved;
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveToCurrent()
+{
+    if (m_doc.CurrentFile.isEmpty())
+        return saveAs();
+    return saveTo(m_doc.CurrentFile) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveAs()
+{
     const QString chosen = m_settings.ui.chooseSaveFile(dialogSpec(QStringLiteral("名前を付けて保存 ( Orvane )")));
-    return !chosen.isEmpty() && saveTo(chosen);
+    if (chosen.isEmpty())
+        return SaveOutcome::Cancelled;
+    return saveTo(chosen) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 bool DocumentCommands::saveTo(const QString &path)
@@ -105,8 +116,9 @@ bool DocumentCommands::AskToSaveChanges()
                                    QStringLiteral("設定が変更されています。保存しますか？"),
                                    MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        SaveToCurrent();
-        return true;
+        // A save that failed leaves the changes only in the window: go no further. One
+        // cancelled in its dialog goes on, as the question was answered.
+        return saveToCurrent() != SaveOutcome::Failed;
     case MessageAnswer::No:
         return true;
     default:

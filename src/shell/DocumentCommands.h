@@ -38,12 +38,16 @@ public:
     void SaveToCurrent();
     // True when a file was written.
     bool SaveAs();
-    // Asks whether to save unsaved changes; false when the user cancels.
+    // Asks whether to save unsaved changes; false when the user cancels or the save fails
+    // (the changes are still only in the window then).
     bool AskToSaveChanges();
     // Runs when the window is about to close; false refuses the close.
     bool ExitQuery();
 
 private:
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome saveToCurrent();
+    SaveOutcome saveAs();
     // Loads or saves, showing a failure; true when done.
     bool load(const QString &path);
     bool saveTo(const QString &path);

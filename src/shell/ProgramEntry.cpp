@@ -1,7 +1,11 @@
 #include "shell/ProgramEntry.h"
 
+#include "ProgramVersion.h"
+#include "output/BatchExport.h"
+#include "output/CommandLine.h"
 #include "output/ExportCommand.h"
 #include "platform/Cp932.h"
+#include "platform/FileNames.h"
 #include "platform/FontResolver.h"
 #include "platform/QtJapanese.h"
 #include "platform/ui/QtUserInteraction.h"
@@ -13,6 +17,9 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
+
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -31,8 +38,9 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "orvane: %s\n", qPrintable(message));
 }
 
-// The export draws headless: no window and no display, on the offscreen platform.
-int runHeadlessExport(int argc, char *argv[], const QStringList &args)
+// The export and the batch draw headless: no window and no display, on the offscreen
+// platform.
+int runHeadless(int argc, char *argv[], const std::function<int(QTextStream &)> &work)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
@@ -44,19 +52,11 @@ int runHeadlessExport(int argc, char *argv[], const QStringList &args)
         err << "orvane: " << codec.error().message << Qt::endl;
         return static_cast<int>(codec.error().exitCode);
     }
-    return runExport(args, err);
+    return work(err);
 }
 
-} // namespace
-
-int runProgram(int argc, char *argv[])
+int runWindow(int argc, char *argv[], const QString &settings)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    if (isExportCommand(args))
-        return runHeadlessExport(argc, argv, args);
-
     QApplication app(argc, argv);
     nameApplication();
     installQtJapanese();
@@ -67,7 +67,46 @@ int runProgram(int argc, char *argv[])
         QtUserInteraction().showFailure(codec.error());
         return static_cast<int>(codec.error().exitCode);
     }
-    return runWindowProgram(QApplication::arguments().mid(1));
+    return runWindowProgram(settings.isEmpty() ? QStringList() : QStringList{settings});
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = encodeFileName(text);
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
+int runProgram(int argc, char *argv[])
+{
+    // The arguments as the system hands them over, so that a file name that is not UTF-8
+    // reaches its file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(decodeFileName(QByteArrayView(argv[i])));
+    const Result<CommandLine> line = parseCommandLine(args);
+    if (!line) {
+        print(stderr, QStringLiteral("orvane: %1 (orvane --help shows the usage)\n").arg(line.error().message));
+        return static_cast<int>(line.error().exitCode);
+    }
+    switch (line->action) {
+    case ProgramAction::Help:
+        print(stdout, usageText());
+        return 0;
+    case ProgramAction::Version:
+        print(stdout, QStringLiteral("orvane %1\n").arg(QLatin1String(kProgramVersion)));
+        return 0;
+    case ProgramAction::Export:
+        return runHeadless(argc, argv, [&](QTextStream &err) { return runExport(line->request, err); });
+    case ProgramAction::Batch:
+        return runHeadless(argc, argv, [&](QTextStream &err) {
+            return runBatch(line->batchSource, err, ::isatty(STDERR_FILENO) == 1);
+        });
+    case ProgramAction::Window:
+        break;
+    }
+    return runWindow(argc, argv, line->settings);
 }
 
 } // namespace orvane

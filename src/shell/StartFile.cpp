@@ -1,8 +1,7 @@
 #include "shell/StartFile.h"
 
+#include "output/CommandLine.h"
 #include "platform/PreferenceStore.h"
-
-#include <QDir>
 
 namespace orvane {
 
@@ -25,7 +24,7 @@ QString chooseStartFile(const QString &commandLineFile, const QString &programDi
                         const PreferenceStore &preferences)
 {
     if (!commandLineFile.isEmpty())
-        return QDir::isAbsolutePath(commandLineFile) ? commandLineFile : programDir + commandLineFile;
+        return settingsFilePath(commandLineFile, programDir);
     if (!defaultStartOn(preferences))
         return {};
     return preferences.read(Preference::ActiveFile);

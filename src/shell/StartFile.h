@@ -15,7 +15,7 @@ QString commandLineFile(const QStringList &arguments);
 bool defaultStartOn(const PreferenceStore &preferences);
 
 // The file the program starts with: the command-line file (an absolute path as it is, any
-// other taken relative to programDir), else the remembered ActiveFile when DefaultStart
+// other in the current folder when it is there, else in programDir), else the remembered ActiveFile when DefaultStart
 // allows it. Empty = none.
 QString chooseStartFile(const QString &commandLineFile, const QString &programDir,
                         const PreferenceStore &preferences);

@@ -65,5 +65,42 @@ TEST(ProfileFile, ReadsTheFirstMatchTrimmedAndCut)
         EXPECT_EQ(ProfileFile::fromBytes(c.file).value("General", "FileType"), c.expected) << c.name;
 }
 
+// LF and CR alone end lines as CR LF does; the lines are written back with CR LF. A file
+// that begins with the UTF-8 byte order mark is read as UTF-8 and written as CP932.
+TEST(ProfileFile, ReadsEveryLineEndAndTheUtf8Mark)
+{
+    const QByteArray name = cp932::encode(QStringLiteral("山田"));
+    const QByteArray crlf = "[General]\r\nFileType=Orvane\r\nName=" + name + "\r\n";
+    const QByteArray utf8 = "\xEF\xBB\xBF[General]\r\nFileType=Orvane\r\nName=" + QStringLiteral("山田").toUtf8() + "\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QByteArray saved;   // before the appended key
+        QByteArray appended;
+    } cases[] = {
+        {"CR LF", crlf, crlf, cp932::encode(QStringLiteral("田中"))},
+        {"LF", "[General]\nFileType=Orvane\nName=" + name + "\n", crlf, cp932::encode(QStringLiteral("田中"))},
+        {"CR", "[General]\rFileType=Orvane\rName=" + name, crlf, cp932::encode(QStringLiteral("田中"))},
+        {"UTF-8 with its mark", utf8, crlf, cp932::encode(QStringLiteral("田中"))},
+    };
+    for (const auto &c : cases) {
+        ProfileFile file = ProfileFile::fromBytes(c.bytes);
+        EXPECT_EQ(file.value("General", "FileType"), QStringLiteral("Orvane")) << c.name;
+        EXPECT_EQ(file.value("General", "Name"), QStringLiteral("山田")) << c.name;
+        file.setValue("General", "Other", QStringLiteral("田中"));
+        EXPECT_EQ(file.toBytes(), c.saved + "Other=" + c.appended + "\r\n") << c.name;
+    }
+}
+
+// A value written as it was read keeps its bytes, those that are no CP932 character too,
+// and the blanks around it; a changed value is written in the program's form.
+TEST(ProfileFile, ValuesWrittenUnchangedKeepTheirBytes)
+{
+    ProfileFile file = ProfileFile::fromBytes("[General]\r\nText= \x8eR\xff\x80\xa0 \r\nOther=a\r\n");
+    file.setValue("General", "Text", file.value("General", "Text"));
+    file.setValue("General", "Other", QStringLiteral("b"));
+    EXPECT_EQ(file.toBytes(), QByteArray("[General]\r\nText= \x8eR\xff\x80\xa0 \r\nOther=b\r\n"));
+}
+
 } // namespace
 } // namespace orvane

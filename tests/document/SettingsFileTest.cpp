@@ -4,6 +4,7 @@
 #include "document/ProfileFile.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "support/FileSystem.h"
 #include "support/ScriptedUserInteraction.h"
 
 #include <QDir>
@@ -12,9 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace orvane {
 namespace {
@@ -42,7 +41,7 @@ void store(const QString &path, const QByteArray &bytes)
 // The keys of a small case file written over the required keys of base.ini.
 QByteArray overBase(const QString &caseFile)
 {
-    ProfileFile file = ProfileFile::read(fixture(QStringLiteral("base.ini")));
+    ProfileFile file = ProfileFile::read(fixture(QStringLiteral("base.ini"))).value();
     QString section;
     for (const QString &line : cp932::decode(contents(caseFile)).split(QStringLiteral("\r\n"))) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -387,32 +386,10 @@ TEST_F(SettingsFileTest, LegacyPasswordIsSavedInDigestForm)
     StampDocument doc{QDate(2019, 6, 1)};
     ASSERT_TRUE(load(doc, file));
     ASSERT_TRUE(save(doc, file));
-    const QString stored = ProfileFile::read(file).value(QStringLiteral("General"), QStringLiteral("StampPass"));
+    const QString stored = ProfileFile::read(file)->value(QStringLiteral("General"), QStringLiteral("StampPass"));
     EXPECT_EQ(stored, doc.General.StampPass);
     EXPECT_TRUE(PasswordCodec::Matches(stored, QStringLiteral("abc")));
 }
-
-// Lowers the largest file this process may write, as a full disk would stop a save.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int);
-};
 
 TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
 {
@@ -424,7 +401,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
     doc.RectStamp.stampText.chr = QStringList(20, QStringLiteral("changed"));
     bool saved = true;
     {
-        const FileSizeLimit limit(1024);
+        const test::FileSizeLimit limit(1024);
         saved = save(doc, file);
     }
     EXPECT_FALSE(saved);
@@ -436,6 +413,70 @@ TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFile)
     EXPECT_TRUE(m_ui.calls().front().text.startsWith(
         QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。\r\nﾌｧｲﾙ名　") + file + QStringLiteral("\r\n")));
     EXPECT_TRUE(m_ui.calls().front().text.endsWith(QStringLiteral("\r\n\r\n元のﾌｧｲﾙは変更されていません。")));
+}
+
+// What is no settings file is named for what it is, in the window's message; nothing is
+// read from it, nothing written over it, and nothing blocks.
+TEST_F(SettingsFileTest, PathsThatAreNoSettingsFileSayWhatTheyAre)
+{
+    const QDir dir(m_dir.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("folder.ini")));
+    ASSERT_TRUE(test::makeFifo(path(QStringLiteral("fifo.ini"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("device.ini"))));
+    test::makeLinkLoop(dir, QStringLiteral("loop.ini"));
+    store(path(QStringLiteral("huge.ini")), QByteArray((4 << 20) + 1, '\n'));
+    const struct {
+        const char *name;
+        const char *reason;
+    } cases[] = {
+        {"folder.ini", "ﾌｫﾙﾀﾞです。ﾌｧｲﾙではありません。"},
+        {"fifo.ini", "名前付きﾊﾟｲﾌﾟ (FIFO) です。通常のﾌｧｲﾙではありません。"},
+        {"device.ini", "ﾃﾞﾊﾞｲｽです。通常のﾌｧｲﾙではありません。"},
+        {"loop.ini", "ｼﾝﾎﾞﾘｯｸﾘﾝｸが循環しています。"},
+        {"huge.ini", "ﾌｧｲﾙが大きすぎます (上限 4 MB)。"},
+    };
+    for (const auto &c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        StampDocument doc{QDate(2019, 6, 1)};
+        m_ui.clear();
+        EXPECT_FALSE(load(doc, file)) << c.name;
+        ASSERT_EQ(m_ui.calls().size(), 1u) << c.name;
+        EXPECT_EQ(m_ui.calls()[0].text, QStringLiteral("設定ﾌｧｲﾙを読み込めません。\r\nﾌｧｲﾙ名　") + file +
+                                             QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.reason));
+        m_ui.clear();
+        EXPECT_FALSE(save(doc, file)) << c.name;
+        ASSERT_EQ(m_ui.calls().size(), 1u) << c.name;
+        EXPECT_EQ(m_ui.calls()[0].kind, QStringLiteral("warning"));
+        EXPECT_TRUE(m_ui.calls()[0].text.contains(QString::fromUtf8(c.reason))) << m_ui.calls()[0].text.toStdString();
+    }
+    EXPECT_TRUE(test::isFifo(path(QStringLiteral("fifo.ini"))));
+    EXPECT_EQ(contents(path(QStringLiteral("huge.ini"))).size(), (4 << 20) + 1);
+}
+
+// A settings file with CR line ends loads; saved again it has CR LF line ends, and bytes of
+// lines the save does not change stay as they were.
+TEST_F(SettingsFileTest, FilesWithOtherLineEndsLoadAndKeepTheirBytes)
+{
+    StampDocument doc{QDate(2019, 6, 1)};
+    doc.DateStamp.Line03.setText(QStringLiteral("山田"));
+    const QString plain = path(QStringLiteral("plain.ini"));
+    ASSERT_TRUE(save(doc, plain));
+    // A key of another program whose value is no CP932 text.
+    const QByteArray written = contents(plain) + "[Other]\r\nBytes=\xff\x80\xa0\r\n";
+    QByteArray cr = written;
+    cr.replace("\r\n", "\r");
+    store(path(QStringLiteral("cr.ini")), cr);
+    store(plain, written);
+
+    for (const char *name : {"plain.ini", "cr.ini"}) {
+        const QString file = path(QString::fromLatin1(name));
+        StampDocument loaded{QDate(2019, 6, 1)};
+        ASSERT_TRUE(load(loaded, file)) << name;
+        EXPECT_EQ(loaded.DateStamp.Line03.text(), QStringLiteral("山田")) << name;
+        ASSERT_TRUE(save(loaded, file)) << name;
+    }
+    EXPECT_EQ(contents(plain), written);
+    EXPECT_EQ(contents(path(QStringLiteral("cr.ini"))), written);
 }
 
 } // namespace

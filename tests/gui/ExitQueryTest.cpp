@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace orvane::test {
 namespace {
 
@@ -69,6 +71,41 @@ TEST_F(ExitQuery, AfterAResetTheFileCurrentBeforeIsStillRemembered)
     action("newfile")->trigger();
     EXPECT_TRUE(m_window->close());
     EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), path);
+}
+
+// Yes to the save question, and the save fails (the settings file's folder was removed):
+// as if Cancel had been answered, whichever command asked. The window stays with its
+// changes and the user has seen why.
+TEST_F(ExitQuery, AFailedSaveActsAsCancel)
+{
+    const struct {
+        const char *command;
+        std::function<void(TOrvaneMain &)> run;
+    } commands[] = {
+        {"exit", [](TOrvaneMain &window) { EXPECT_FALSE(window.close()); }},
+        {"reset", [this](TOrvaneMain &) { action("newfile")->trigger(); }},
+        {"open", [this](TOrvaneMain &) { action("openfile")->trigger(); }},   // no open dialog expected
+    };
+    for (const auto &c : commands) {
+        ASSERT_TRUE(QDir(m_programDir).mkpath(QStringLiteral("gone")));
+        const QString path = writeSettingsFile(QStringLiteral("gone/seal.ini"), QStringLiteral("山田"));
+        start({path});
+        doubleClickStatusBar(400);
+        ASSERT_TRUE(QDir(m_programDir + QStringLiteral("gone")).removeRecursively());
+        m_ui.clear();
+        m_ui.answerPlain(MessageAnswer::Yes);
+        c.run(*m_window);
+        ASSERT_EQ(m_ui.calls().size(), 2u) << c.command;
+        EXPECT_EQ(m_ui.calls()[1].kind, QStringLiteral("warning")) << c.command;
+        EXPECT_TRUE(m_ui.calls()[1].text.startsWith(QStringLiteral("設定ﾌｧｲﾙを保存できませんでした。"))) << c.command;
+        EXPECT_TRUE(m_ui.calls()[1].text.contains(QStringLiteral("保存先のﾌｫﾙﾀﾞがありません。"))) << c.command;
+        EXPECT_TRUE(m_window->isVisible()) << c.command;
+        EXPECT_TRUE(m_window->document().DirtyFlag) << c.command;
+        EXPECT_EQ(m_window->document().General.clipMode, ClipMode::WMF) << c.command;
+        EXPECT_EQ(m_window->document().CurrentFile, path) << c.command;
+        EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), QString()) << c.command;
+        m_ui.clear();
+    }
 }
 
 TEST(RememberedFileName, LowerCasedOnlyWhenThatNamesTheSameFile)

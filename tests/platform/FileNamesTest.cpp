@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -30,8 +31,9 @@ TEST(FileNames, EveryNameComesBackAsItsBytes)
     };
     for (const auto &c : cases) {
         const QString name = decodeFileName(c.bytes);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(name, c.text);
+        }
         EXPECT_EQ(encodeFileName(name), c.bytes) << c.bytes.toHex().toStdString();
     }
 }
@@ -53,6 +55,7 @@ TEST(FileNames, AFileWithANameThatIsNotUtf8IsWrittenAndReadUnderItsName)
     }
     ::closedir(folder);
     EXPECT_EQ(names, QList<QByteArray>{QByteArray("\x88\xf3\x89\x65.ini")});
+    ::unlink(bytes.constData());   // QTemporaryDir could not name it
 }
 
 } // namespace

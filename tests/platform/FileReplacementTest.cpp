@@ -32,7 +32,9 @@ TEST_F(FileReplacement, ReplacesTheTargetOfALinkAndKeepsItsPermissions)
     ASSERT_TRUE(replaceFile(path(QStringLiteral("link.ini")), "new contents"));
     EXPECT_EQ(QFileInfo(path(QStringLiteral("link.ini"))).symLinkTarget(), file);
     EXPECT_EQ(fileBytes(file), QByteArray("new contents"));
-    EXPECT_EQ(QFile::permissions(file) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("link.ini"), QStringLiteral("seal.ini")}));
 }
 
@@ -67,7 +69,7 @@ TEST_F(FileReplacement, RefusesWhatIsNotARegularFile)
         {"fifo", "名前付きﾊﾟｲﾌﾟ (FIFO) です。"},
         {"device", "ﾃﾞﾊﾞｲｽです。"},
         {"loop", "ｼﾝﾎﾞﾘｯｸﾘﾝｸが循環しています。"},
-        {"missing/seal.ini", "ﾌｧｲﾙがありません。"},
+        {"missing/seal.ini", "保存先のﾌｫﾙﾀﾞがありません。"},
     };
     for (const auto &c : cases) {
         const Status written = replaceFile(path(QString::fromUtf8(c.name)), "contents");

@@ -60,9 +60,10 @@ void UpgradeEraAtStart(StampDocument &doc, const PreferenceStore &preferences, c
                            preferences.stored(Preference::NengoRyaku), preferences.stored(Preference::NengoMoji)};
     QStringList keysInStartFile;
     if (!doc.CurrentFile.isEmpty()) {
-        const ProfileFile startFile = ProfileFile::read(doc.CurrentFile);
+        // The start file was just loaded; one that cannot be read now holds no keys.
+        const Result<ProfileFile> startFile = ProfileFile::read(doc.CurrentFile);
         for (const QString &key : eraSettingKeys()) {
-            if (startFile.contains(QStringLiteral("General"), key))
+            if (startFile && startFile->contains(QStringLiteral("General"), key))
                 keysInStartFile << key;
         }
     }

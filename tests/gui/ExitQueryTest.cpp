@@ -103,7 +103,7 @@ TEST_F(ExitQuery, AFailedSaveActsAsCancel)
         EXPECT_TRUE(m_window->document().DirtyFlag) << c.command;
         EXPECT_EQ(m_window->document().General.clipMode, ClipMode::WMF) << c.command;
         EXPECT_EQ(m_window->document().CurrentFile, path) << c.command;
-        EXPECT_EQ(m_preferences.stored(Preference::ActiveFile), QString()) << c.command;
+        EXPECT_EQ(m_preferences->stored(Preference::ActiveFile), QString()) << c.command;
         m_ui.clear();
     }
 }

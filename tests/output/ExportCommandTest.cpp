@@ -56,6 +56,26 @@ TEST_F(Export, UnwritableFileGivesOneLineAndExitCodeOne)
     EXPECT_TRUE(errors.contains(QLatin1String("seal.png")));
 }
 
+// A settings file without the keys a stamp needs still exports, with the defaults, and
+// says so in one line on stderr so that a script knows its file was incomplete; a
+// complete file says nothing.
+TEST_F(Export, SettingsFileMissingKeysExportsWithAWarning)
+{
+    QFile partial(path("partial.ini"));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("[General]\r\nFileType=Orvane\r\n");
+    partial.close();
+
+    EXPECT_EQ(run({QStringLiteral("--export"), path("partial.png"), path("partial.ini")}), 0);
+    EXPECT_TRUE(QImage(path("partial.png")).width() > 0);
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.startsWith(QLatin1String("orvane: warning: "))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("初期値"))) << errors.toStdString();
+
+    ASSERT_EQ(run({QStringLiteral("--export"), path("defaults.png")}), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+}
+
 TEST_F(Export, PicturesBySizeModeAndFormat)
 {
     const struct { const char *file; QStringList options; QSize size; bool transparentCorner; } cases[] = {

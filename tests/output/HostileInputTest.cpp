@@ -93,7 +93,7 @@ TEST_F(HostileInput, EachInputGivesItsOutcomeAndLeavesItsFile)
         rlim_t fileSizeLimit = RLIM_INFINITY;
     } cases[] = {
         {"settings with CR line ends", settings("cr.ini"), 0, nullptr},
-        {"settings in UTF-8 with a byte order mark", settings("bom.ini"), 0, nullptr},
+        {"settings in UTF-8 with a byte order mark", settings("bom.ini"), 0, "UTF-8 で書かれています"},
         {"settings over 4 MB", settings("huge.ini"), 1, "ﾌｧｲﾙが大きすぎます (上限 4 MB)。"},
         {"settings in UTF-16", settings("utf16.ini"), 1, "UTF-16 のﾌｧｲﾙです。"},
         {"settings that are a folder", settings("folder.ini"), 1, "ﾌｫﾙﾀﾞです。"},

@@ -1,13 +1,8 @@
 // The whole date-stamp render on both targets (goals: 0.25 ms median for the default
-// document, 1 ms for a heavy one) and the transfer image at output size 2000 in both
-// modes (goal: 30 ms).
-#include "output/OutputSize.h"
-#include "output/TransferProducts.h"
+// document, 1 ms for a heavy one). The transfer pictures are in transfer.cpp.
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
-#include "render/Metafile.h"
 #include "render/RenderPipeline.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -55,37 +50,8 @@ void BM_DateStampHeavy(benchmark::State &state)
     renderDate(state, heavyDocument());
 }
 
-void transfer(benchmark::State &state, ClipMode mode)
-{
-    StampDocument doc{QDate(2024, 1, 1)};
-    doc.General.clipMode = mode;
-    UniformRandom random;
-    RenderPipeline pipeline(doc, kClock, random);
-    if (!pipeline.RenderActiveStamp())
-        state.SkipWithError("the stamp could not be drawn");
-    for (auto _ : state) {
-        const PreviewImage &preview = pipeline.previewImage();
-        const QSize output = OutputSizeFor(preview.place.size(), 2000);
-        const QImage image = mode == ClipMode::BMP ? MakeOutputImage(preview.bitmap, preview.place.size(), output)
-                                                   : MetafileToImage(pipeline.previewMetafile(), output);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void BM_TransferImage2000Bitmap(benchmark::State &state)
-{
-    transfer(state, ClipMode::BMP);
-}
-
-void BM_TransferImage2000Metafile(benchmark::State &state)
-{
-    transfer(state, ClipMode::WMF);
-}
-
 BENCHMARK(BM_DateStampDefault)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_DateStampHeavy)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_TransferImage2000Bitmap)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_TransferImage2000Metafile)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 } // namespace
 } // namespace orvane

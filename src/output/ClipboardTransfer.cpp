@@ -61,9 +61,17 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
     const PreviewImage &preview = m_pipeline.previewImage();
     const QSize visible = preview.place.size();
     const QSize outSize = OutputSizeFor(visible, outputSize);
-    m_outputImage = MakeOutputImage(preview.bitmap, visible, outSize);
-    if (m_outputImage.isNull())
-        return Error::information(kTooLarge.arg(outSize.width()).arg(outSize.height()));
+    const bool bitmapMode = m_doc.General.clipMode == ClipMode::BMP;
+    m_outputImage = QImage();
+    if (sizeCheckOnly || bitmapMode) {
+        const auto makeOutputImage = [&] { m_outputImage = MakeOutputImage(preview.bitmap, visible, outSize); };
+        if (runLongStep)
+            runLongStep(makeOutputImage);
+        else
+            makeOutputImage();
+        if (m_outputImage.isNull())
+            return Error::information(kTooLarge.arg(outSize.width()).arg(outSize.height()));
+    }
     if (sizeCheckOnly)
         return {};
     if (!passwordGiven())
@@ -74,7 +82,6 @@ Status ClipboardTransfer::TransferToClipboard(bool sizeCheckOnly, const Transfer
             return Error::warning(logged.error().message);
     }
 
-    const bool bitmapMode = m_doc.General.clipMode == ClipMode::BMP;
     m_ui.beep();
     if (options.hintsOn) {
         if (outputSize >= 200)

@@ -40,7 +40,8 @@ public:
     // untouched.
     Status TransferToClipboard(bool sizeCheckOnly, const TransferOptions &options);
 
-    // The active stamp at output size from the last transfer or size check.
+    // The active stamp at output size from the last size check or bitmap-mode transfer (a
+    // metafile-mode transfer needs none: its pictures are made when a receiver asks).
     const QImage &OutputImage() const { return m_outputImage; }
 
     // Beep, then empty the clipboard.
@@ -48,6 +49,9 @@ public:
 
     // Minimises the application; set by the window.
     std::function<void()> minimise;
+    // Runs a long step (the output picture) so that the window stays painted; set by the
+    // window. Unset, the step runs directly.
+    std::function<void(const std::function<void()> &step)> runLongStep;
 
 private:
     // The log line asked for before the transfer: nothing when the user cancelled, an

@@ -28,8 +28,9 @@ std::unique_ptr<Clock> clockFor(const ExportRequest &request)
         QDateTime(request.date.value_or(QDate::currentDate()), request.time.value_or(QTime(0, 0))));
 }
 
-// The stamp drawn as the request asks, written in its format.
-Result<QByteArray> exportBytes(const ExportRequest &request, StampDocument doc, const Clock &clock)
+// The stamp drawn as the request asks, written in its format straight into the file,
+// which replaces an older one only once it is whole.
+Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &clock)
 {
     const StampKind kind = request.kind.value_or(doc.activeKind);
     const StampKindRow &row = stampKindRow(kind);
@@ -46,8 +47,12 @@ Result<QByteArray> exportBytes(const ExportRequest &request, StampDocument doc, 
     RenderPipeline pipeline(doc, clock, random);
     if (const Result<RenderResult> drawn = pipeline.RenderActiveStamp(); !drawn)
         return drawn.error();
-    return request.format->write(
-        StampPicture(pipeline.previewImage(), pipeline.previewMetafile(), doc.General.clipMode, request.size));
+    const StampPicture picture(pipeline.previewImage(), pipeline.previewMetafile(), doc.General.clipMode, request.size);
+    if (const Status written =
+            replaceFile(request.file, [&](QIODevice &file) { return request.format->write(picture, file); });
+        !written)
+        return Error::failed(QStringLiteral("cannot write '%1': %2").arg(request.file, written.error().message));
+    return {};
 }
 
 } // namespace
@@ -63,11 +68,8 @@ Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCach
             return loaded.error();
         settings = std::move(*loaded);
     }
-    const Result<QByteArray> bytes = exportBytes(request, std::move(settings.document), *clock);
-    if (!bytes)
-        return bytes.error();
-    if (const Status written = replaceFile(request.file, *bytes); !written)
-        return Error::failed(QStringLiteral("cannot write '%1': %2").arg(request.file, written.error().message));
+    if (const Status written = exportFile(request, std::move(settings.document), *clock); !written)
+        return written.error();
     return settings.notices;
 }
 

@@ -1,48 +1,49 @@
 #include "output/OutputFormats.h"
 
+#include "output/BmpStream.h"
+#include "output/OutputRows.h"
 #include "output/StampPicture.h"
 #include "output/TransferProducts.h"
 #include "platform/Clipboard.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 #include <array>
 
 namespace orvane {
 namespace {
 
-Result<QByteArray> encoded(const QImage &image, const char *format)
+// A BMP holds no transparency: what the metafile mode leaves clear is white paper, as the
+// rows give it.
+Status writeBmp(const StampPicture &picture, QIODevice &device)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, format))
-        return Error::failed(QStringLiteral("the picture could not be encoded as %1").arg(QLatin1String(format)));
-    return bytes;
+    return streamBmp(*picture.rows(), device);
 }
 
-// A BMP holds no transparency: what the metafile mode leaves clear is white paper.
-Result<QByteArray> writeBmp(const StampPicture &picture)
+Status writePng(const StampPicture &picture, QIODevice &device)
 {
-    return encoded(OnWhitePaper(picture.bitmap()), "BMP");
+    const QImage image = picture.bitmap();
+    QImageWriter writer(&device, "png");
+    if (image.isNull() || !writer.write(image))
+        return Error::failed(QStringLiteral("the picture could not be written as PNG: %1").arg(writer.errorString()));
+    return {};
 }
 
-Result<QByteArray> writePng(const StampPicture &picture)
+Status writeEmf(const StampPicture &picture, QIODevice &device)
 {
-    return encoded(picture.bitmap(), "PNG");
-}
-
-Result<QByteArray> writeEmf(const StampPicture &picture)
-{
-    QByteArray emf = picture.recording().toEmf(picture.frame());
+    const QByteArray emf = picture.recording().toEmf(picture.frame());
     if (emf.isEmpty())
         return Error::failed(QStringLiteral("the drawing could not be written as EMF"));
-    return emf;
+    if (device.write(emf) != emf.size())
+        return Error::failed(QStringLiteral("the EMF could not be written: %1").arg(device.errorString()));
+    return {};
 }
 
-Result<QByteArray> writeSvg(const StampPicture &picture)
+Status writeSvg(const StampPicture &picture, QIODevice &device)
 {
-    return MetafileToSvg(picture.recording(), picture.frame());
+    WriteMetafileSvg(picture.recording(), picture.frame(), device);
+    return {};
 }
 
 QStringList typeList(std::span<const char *const> types)
@@ -79,6 +80,16 @@ const OutputFormat *outputFormatNamed(QStringView name)
             return &format;
     }
     return nullptr;
+}
+
+Result<QByteArray> writtenBytes(const OutputFormat &format, const StampPicture &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (const Status written = format.write(picture, buffer); !written)
+        return written.error();
+    return bytes;
 }
 
 QString outputFormatNames()

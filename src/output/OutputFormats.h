@@ -9,6 +9,8 @@
 
 #include <span>
 
+class QIODevice;
+
 namespace orvane {
 
 class StampPicture;
@@ -25,8 +27,12 @@ struct OutputFormat {
     PictureForm form;
     // Offered, beside the recording, when the transfer puts a metafile on the clipboard.
     bool withMetafileTransfer;
-    Result<QByteArray> (*write)(const StampPicture &picture);
+    // Writes the picture straight to the device (a file, or a buffer for the clipboard).
+    Status (*write)(const StampPicture &picture, QIODevice &device);
 };
+
+// The picture written in that format into memory.
+Result<QByteArray> writtenBytes(const OutputFormat &format, const StampPicture &picture);
 
 std::span<const OutputFormat> outputFormats();
 // The format of that name, or of a file with that extension (any case); null for none.

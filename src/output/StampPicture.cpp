@@ -1,6 +1,8 @@
 #include "output/StampPicture.h"
 
+#include "output/NearestStretch.h"
 #include "output/OutputSize.h"
+#include "output/RecordingRows.h"
 #include "output/TransferProducts.h"
 #include "render/RenderPipeline.h"
 
@@ -21,6 +23,16 @@ QImage StampPicture::bitmap() const
     if (m_mode == ClipMode::WMF)
         return MetafileToImage(m_recording, *m_output);
     return MakeOutputImage(m_preview.bitmap, m_preview.place.size(), *m_output);
+}
+
+std::unique_ptr<OutputRows> StampPicture::rows() const
+{
+    const QRect visible(QPoint(0, 0), m_preview.place.size());
+    if (!m_output)
+        return std::make_unique<NearestStretch>(m_preview.bitmap, m_preview.bitmap.rect(), m_preview.bitmap.size());
+    if (m_mode == ClipMode::WMF)
+        return std::make_unique<RecordingRows>(m_recording, *m_output);
+    return std::make_unique<NearestStretch>(m_preview.bitmap, visible, *m_output);
 }
 
 Metafile StampPicture::recording() const

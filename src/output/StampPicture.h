@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
 #include <optional>
 
 namespace orvane {
 
+class OutputRows;
 struct PreviewImage;
 
 // The active stamp as an output format takes it, in either form: a bitmap or a recording
@@ -24,6 +26,8 @@ public:
     // mode) or the recording replayed onto transparency (metafile mode). Null when it
     // cannot be allocated.
     QImage bitmap() const;
+    // The same bitmap a row at a time, opaque: a metafile-mode picture on white paper.
+    std::unique_ptr<OutputRows> rows() const;
     // The recording and the frame it is written at: the preview's recording at its
     // nominal size, or at the output size in metafile mode; in bitmap mode at an output
     // size, the stretched bitmap as the one picture of a recording.

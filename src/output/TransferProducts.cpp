@@ -1,11 +1,12 @@
 #include "output/TransferProducts.h"
 
+#include "output/NearestStretch.h"
 #include "output/OutputFormats.h"
 #include "output/StampPicture.h"
+#include "platform/LargeImage.h"
 #include "render/Metafile.h"
 #include "render/RenderPipeline.h"
 
-#include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -16,24 +17,15 @@ namespace orvane {
 
 QImage MakeOutputImage(const QImage &preview, QSize visibleSize, QSize outputSize)
 {
-    QImage out(outputSize, QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
-    out.fill(Qt::white);
-    const QRect visible = QRect(QPoint(0, 0), visibleSize).intersected(preview.rect());
-    QPainter painter(&out);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(out.rect(), preview, visible);
-    return out;
+    return NearestStretch(preview, QRect(QPoint(0, 0), visibleSize), outputSize).image();
 }
 
 QImage MetafileToImage(const Metafile &metafile, QSize outputSize)
 {
-    QImage out(outputSize, QImage::Format_ARGB32_Premultiplied);
+    // Zero is transparent: only the pixels the drawing covers are written.
+    QImage out = largeImage(outputSize, QImage::Format_ARGB32_Premultiplied, true);
     if (out.isNull())
         return out;
-    out.fill(Qt::transparent);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -41,23 +33,10 @@ QImage MetafileToImage(const Metafile &metafile, QSize outputSize)
     return out;
 }
 
-QImage OnWhitePaper(const QImage &image)
+void WriteMetafileSvg(const Metafile &metafile, QSize outputSize, QIODevice &device)
 {
-    QImage paper(image.size(), QImage::Format_RGB32);
-    if (paper.isNull())
-        return paper;
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, image);
-    return paper;
-}
-
-QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
     QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
+    generator.setOutputDevice(&device);
     generator.setSize(outputSize);
     generator.setViewBox(QRect(QPoint(0, 0), outputSize));
     generator.setResolution(96);
@@ -65,7 +44,6 @@ QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize)
     QPainter painter(&generator);
     metafile.play(painter, QRectF(QPointF(0, 0), QSizeF(outputSize)));
     painter.end();
-    return bytes;
 }
 
 QMimeData *BitmapClipboardData(const QImage &outputImage)
@@ -106,7 +84,7 @@ protected:
             QByteArray &bytes = m_written[format.name];
             if (bytes.isEmpty()) {
                 const StampPicture picture(m_preview, m_recording, ClipMode::WMF, m_outputSize);
-                const Result<QByteArray> written = format.write(picture);
+                const Result<QByteArray> written = writtenBytes(format, picture);
                 if (written)
                     bytes = *written;
             }

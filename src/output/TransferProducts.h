@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 
+class QIODevice;
 class QMimeData;
 
 namespace orvane {
@@ -16,12 +17,10 @@ struct PreviewImage;
 // A null image when the picture cannot be allocated.
 QImage MakeOutputImage(const QImage &preview, QSize visibleSize, QSize outputSize);
 
-// The recording replayed at the output size: on a transparent picture, and as SVG.
+// The recording replayed at the output size: on a transparent picture, and as SVG written
+// to device.
 QImage MetafileToImage(const Metafile &metafile, QSize outputSize);
-// A picture laid on white paper, for what cannot carry transparency (a 24-bit BMP): the
-// metafile mode draws no paper, and its paper is white whatever colour is set.
-QImage OnWhitePaper(const QImage &image);
-QByteArray MetafileToSvg(const Metafile &metafile, QSize outputSize);
+void WriteMetafileSvg(const Metafile &metafile, QSize outputSize, QIODevice &device);
 
 // Clipboard contents. Bitmap mode: the picture, which the platform offers as PNG, BMP and
 // more. Metafile mode: the recording at the output size in every output format offered

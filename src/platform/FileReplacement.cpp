@@ -3,6 +3,8 @@
 #include "platform/FileNames.h"
 #include "platform/PathProblem.h"
 
+#include <QBuffer>
+#include <QIODevice>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -81,10 +83,45 @@ int createBeside(const QByteArray &target, QByteArray &name)
     return -1;
 }
 
+// A device writing straight to a file descriptor, which keeps the system's reason of a
+// failed write.
+class DescriptorDevice final : public QIODevice {
+public:
+    explicit DescriptorDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    int failure() const { return m_errno; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(m_fd, data + written, static_cast<size_t>(size - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_errno = n < 0 ? errno : ENOSPC;
+                setErrorString(systemReason(m_errno));
+                return -1;
+            }
+            written += n;
+        }
+        return written;
+    }
+
+private:
+    int m_fd;
+    int m_errno = 0;
+};
+
+// The contents written into the file descriptor given.
+using FdWriter = std::function<Status(int fd)>;
+
 Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray &target,
-                           const struct stat *previous, QByteArrayView bytes)
+                           const struct stat *previous, const FdWriter &write)
 {
-    Status done = writeAll(fd, bytes);
+    Status done = write(fd);
     if (done && previous) {
         // The owner first: changing it may clear the set-id bits that the mode then restores.
         // Only the system's administrator may give a file away; otherwise it stays the user's.
@@ -143,9 +180,10 @@ Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
     return done;
 }
 
-} // namespace
-
-Status replaceFile(const QString &path, QByteArrayView bytes)
+// Replaces the file at path: through a new file beside it written by write, else by
+// writeInPlace(target, exists).
+Status replace(const QString &path, const FdWriter &write,
+               const std::function<Status(const QByteArray &target, bool exists)> &inPlace)
 {
     keepRunningAtFileSizeLimit();
     const QByteArray target = targetName(encodeFileName(path));
@@ -159,8 +197,38 @@ Status replaceFile(const QString &path, QByteArrayView bytes)
     QByteArray temporary;
     const int fd = createBeside(target, temporary);
     if (fd >= 0)
-        return writeThroughNewFile(fd, temporary, target, exists ? &previous : nullptr, bytes);
-    return writeInPlace(target, exists, bytes);
+        return writeThroughNewFile(fd, temporary, target, exists ? &previous : nullptr, write);
+    return inPlace(target, exists);
+}
+
+} // namespace
+
+Status replaceFile(const QString &path, QByteArrayView bytes)
+{
+    return replace(
+        path, [bytes](int fd) { return writeAll(fd, bytes); },
+        [bytes](const QByteArray &target, bool exists) { return writeInPlace(target, exists, bytes); });
+}
+
+Status replaceFile(const QString &path, const ContentWriter &write)
+{
+    const auto intoFile = [&write](int fd) -> Status {
+        DescriptorDevice file(fd);
+        const Status written = write(file);
+        // A failed write of the file is told by the system's reason, whatever the writer saw.
+        if (file.failure() != 0)
+            return systemError(file.failure());
+        return written;
+    };
+    const auto gatheredInPlace = [&write](const QByteArray &target, bool exists) -> Status {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const Status written = write(buffer); !written)
+            return written;
+        return writeInPlace(target, exists, bytes);
+    };
+    return replace(path, intoFile, gatheredInPlace);
 }
 
 } // namespace orvane

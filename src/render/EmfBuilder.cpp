@@ -46,14 +46,16 @@ struct Dib32 {
     PU_BITMAPINFO info = nullptr;
     explicit Dib32(const QImage &picture)
     {
-        // The rows of an ARGB32 image are already B, G, R, A.
-        const QImage rows = picture.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
+        // The rows of an ARGB32 image (and of an RGB32 one, whose alpha is opaque) are
+        // already B, G, R, A: copied once, bottom row first.
+        const bool asIs = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32;
+        const QImage rows = asIs ? picture : picture.convertToFormat(QImage::Format_ARGB32);
         const int w = rows.width(), h = rows.height();
         const auto bytes = static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * 4;
         bits.resize(bytes);
         const size_t rowBytes = static_cast<size_t>(w) * 4;
         for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(y)), rowBytes,
+            std::copy_n(reinterpret_cast<const char *>(rows.constScanLine(h - 1 - y)), rowBytes,
                         bits.data() + static_cast<size_t>(y) * rowBytes);
         info = bitmapinfo_set(bitmapinfoheader_set(w, h, 1, 32, U_BI_RGB, bytes, 0, 0, 0, 0), nullptr);
     }

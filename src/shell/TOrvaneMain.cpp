@@ -5,6 +5,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/UserInteraction.h"
 #include "output/ui/Tlogcomment.h"
+#include "platform/ui/LongStep.h"
 #include "protection/ui/Tcheckpass.h"
 #include "shell/ItemLooks.h"
 #include "shell/MinimiseRestore.h"
@@ -119,6 +120,7 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireEraDialog(w, f.menu.eraItem, services.clock, m_months, this);
     wireTiltDialog(w, f.menu.tiltItem, this);
     m_transfer.minimise = [this] { m_windowState->minimise(); };
+    m_transfer.runLongStep = runLongStep;
     disableCommandsWithoutFunction();
 }
 

@@ -63,8 +63,18 @@ bool redInk(QRgb pixel)
     return qAlpha(pixel) > 200 && qRed(pixel) > 200 && qGreen(pixel) < 100;
 }
 
+// A picture laid on white paper, as a format without alpha holds it.
+QImage onWhite(const QImage &picture)
+{
+    QImage paper(picture.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, picture);
+    return paper;
+}
+
 // Every format of the table writes the stamp in both modes, and a reader of its kind reads
-// it back: a bitmap pixel for pixel, an SVG as a drawing with the stamp's red frame, an
+// it back: a bitmap pixel for pixel (on white paper where the format has no alpha), an SVG as a drawing with the stamp's red frame, an
 // EMF as records that pass libUEMF's checks, framed at the picture's size. A row without
 // a reader here fails.
 TEST(OutputFormats, EveryFormatRoundTripsThroughItsWriterAndAReader)
@@ -80,19 +90,14 @@ TEST(OutputFormats, EveryFormatRoundTripsThroughItsWriterAndAReader)
         for (const OutputFormat &format : outputFormats()) {
             const std::string name = format.name;
             EXPECT_EQ(outputFormatNamed(QString::fromLatin1(format.name).toUpper()), &format) << name;
-            const Result<QByteArray> written = format.write(picture);
+            const Result<QByteArray> written = writtenBytes(format, picture);
             ASSERT_TRUE(written) << name;
             if (format.form == PictureForm::Bitmap) {
                 // Pixel for pixel, in what the format holds: BMP keeps no alpha, so what is
                 // clear lies on white paper.
                 const QImage read = QImage::fromData(*written, format.name);
-                QImage expected = picture.bitmap().convertToFormat(QImage::Format_ARGB32);
-                if (!read.hasAlphaChannel()) {
-                    QImage paper(expected.size(), QImage::Format_RGB32);
-                    paper.fill(Qt::white);
-                    QPainter(&paper).drawImage(0, 0, expected);
-                    expected = paper;
-                }
+                const QImage expected = read.hasAlphaChannel() ? picture.bitmap().convertToFormat(QImage::Format_ARGB32)
+                                                               : onWhite(picture.bitmap());
                 EXPECT_EQ(read.convertToFormat(expected.format()), expected) << name << " " << int(mode);
             } else if (name == "svg") {
                 const QImage read = drawnSvg(*written, picture.frame());

@@ -53,6 +53,41 @@ TEST_F(FileReplacement, AFullDiskLeavesThePreviousFileAndSaysWhy)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("stamp.png")});
 }
 
+// Contents that write themselves: what they wrote replaces the file; a writer that fails
+// halfway, in the new file beside it or in place, leaves the previous file as it was.
+TEST_F(FileReplacement, StreamedContentsReplaceTheFileOnlyWhenWhole)
+{
+    const auto writes = [](const QByteArray &first, bool fails) -> ContentWriter {
+        return [first, fails](QIODevice &device) -> Status {
+            device.write(first);
+            if (fails)
+                return Error::failed(QStringLiteral("the writer stopped"));
+            device.write(" and the rest");
+            return {};
+        };
+    };
+    const QString file = path(QStringLiteral("stamp.bmp"));
+    ASSERT_TRUE(storeBytes(file, "old"));
+    ASSERT_TRUE(replaceFile(file, writes("new", false)));
+    EXPECT_EQ(fileBytes(file), QByteArray("new and the rest"));
+    const Status failed = replaceFile(file, writes("half", true));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, QStringLiteral("the writer stopped"));
+    EXPECT_EQ(fileBytes(file), QByteArray("new and the rest"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("stamp.bmp")});
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const QString locked = path(QStringLiteral("locked/stamp.bmp"));
+    ASSERT_TRUE(storeBytes(locked, "a longer old picture"));
+    const test::LockedFolder folder(path(QStringLiteral("locked")));
+    if (!folder.locked())
+        GTEST_SKIP() << "this system lets the tests create files in any folder";
+    ASSERT_FALSE(replaceFile(locked, writes("half", true)));
+    EXPECT_EQ(fileBytes(locked), QByteArray("a longer old picture"));
+    ASSERT_TRUE(replaceFile(locked, writes("new", false)));
+    EXPECT_EQ(fileBytes(locked), QByteArray("new and the rest"));
+}
+
 // Whatever is under the name and is not a regular file stays as it was, and the reason
 // names what it is; a FIFO would block the writer, a device swallow the file.
 TEST_F(FileReplacement, RefusesWhatIsNotARegularFile)

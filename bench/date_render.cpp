@@ -1,4 +1,4 @@
-// The whole date-stamp render on both targets (goals: 0.25 ms median for the default
+// The whole date-stamp render on both targets (goals: 0.10 ms median for the default
 // document, 1 ms for a heavy one). The transfer pictures are in transfer.cpp.
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"

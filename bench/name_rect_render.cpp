@@ -1,5 +1,5 @@
-// Whole renders of the name and rect stamps on both targets (goals: 0.5 ms median for the
-// default documents, 5 ms for the largest rect text): the default documents and the
+// Whole renders of the name and rect stamps on both targets (goals: 0.15 ms median for the
+// default name stamp, 1 ms for the largest rect text): the default documents and the
 // largest texts that are drawn (10 lines of 20 characters, 20 lines of 50), written
 // across, down and down with the vertical font, and the cost per number of characters.
 #include "platform/Clock.h"

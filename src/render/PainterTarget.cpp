@@ -8,7 +8,9 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace orvane {
 namespace {
@@ -39,7 +41,7 @@ struct StrokeSprite {
 // from the width) is drawn once.
 const StrokeSprite &strokeSprite(int width, QPoint step, const QColor &colour, QPointF offset)
 {
-    static QHash<quint64, StrokeSprite> sprites;
+    thread_local QHash<quint64, StrokeSprite> sprites;
     const quint64 key = (static_cast<quint64>(width & 0xFFFF) << 48) |
                         (static_cast<quint64>(step.x() & 0xFF) << 40) |
                         (static_cast<quint64>(step.y() & 0xFF) << 32) | colour.rgba();
@@ -54,6 +56,55 @@ const StrokeSprite &strokeSprite(int width, QPoint step, const QColor &colour, Q
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.translate(QPointF(sprite.origin) + offset);
         painter.fillPath(strokeOutline(width, step), colour);
+        painter.end();
+        it = sprites.emplace(key, std::move(sprite));
+    }
+    return *it;
+}
+
+// A frame outline: an ellipse or a rounded rectangle of a box size, corner and pen.
+struct OutlineKey {
+    QSizeF box;
+    std::optional<QSizeF> corner;   // the rounded rectangle's corner radii; none for an ellipse
+    QPointF offset;  // the box's fraction of a pixel
+    int penWidth;
+    QRgb colour;
+    bool operator==(const OutlineKey &) const = default;
+};
+
+size_t qHash(const OutlineKey &key, size_t seed = 0)
+{
+    const QSizeF corner = key.corner.value_or(QSizeF(-1, -1));
+    return qHashMulti(seed, key.box.width(), key.box.height(), corner.width(), corner.height(), key.offset.x(),
+                      key.offset.y(), key.penWidth, key.colour);
+}
+
+// Stroking a curve is the costliest call of a render, and a stamp's frame is the same at
+// every redraw: each outline is stroked once into a picture of its own and then placed.
+// The pictures are kept per thread, a few at a time.
+const StrokeSprite &outlineSprite(const OutlineKey &key, const QPen &pen)
+{
+    constexpr qsizetype kMaxOutlines = 16;
+    thread_local QHash<OutlineKey, StrokeSprite> sprites;
+    auto it = sprites.constFind(key);
+    if (it == sprites.cend()) {
+        if (sprites.size() >= kMaxOutlines)
+            sprites.clear();
+        const int margin = key.penWidth / 2 + 2;
+        StrokeSprite sprite{QImage(int(std::ceil(key.box.width() + key.offset.x())) + 2 * margin + 1,
+                                   int(std::ceil(key.box.height() + key.offset.y())) + 2 * margin + 1,
+                                   QImage::Format_ARGB32_Premultiplied),
+                            QPoint(margin, margin)};
+        sprite.image.fill(Qt::transparent);
+        QPainter painter(&sprite.image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box(QPointF(sprite.origin) + key.offset, key.box);
+        if (key.corner)
+            painter.drawRoundedRect(box, key.corner->width(), key.corner->height(), Qt::AbsoluteSize);
+        else
+            painter.drawEllipse(box);
         painter.end();
         it = sprites.emplace(key, std::move(sprite));
     }
@@ -118,18 +169,31 @@ void PainterTarget::strokeOnly()
     m_painter->setBrush(Qt::NoBrush);
 }
 
+void PainterTarget::outline(const QRectF &box, std::optional<QSizeF> corner)
+{
+    if (m_painter->worldTransform().type() == QTransform::TxNone) {
+        const QPointF whole(std::floor(box.x()), std::floor(box.y()));
+        const OutlineKey key{box.size(), corner, box.topLeft() - whole, m_pen.width(), m_pen.color().rgba()};
+        const StrokeSprite &sprite = outlineSprite(key, m_pen);
+        m_painter->drawImage(whole.toPoint() - sprite.origin, sprite.image);
+        return;
+    }
+    strokeOnly();
+    if (corner)
+        m_painter->drawRoundedRect(box, corner->width(), corner->height(), Qt::AbsoluteSize);
+    else
+        m_painter->drawEllipse(box);
+}
+
 void PainterTarget::ellipse(int left, int top, int right, int bottom)
 {
-    strokeOnly();
-    m_painter->drawEllipse(outlineBox(left, top, right, bottom));
+    outline(outlineBox(left, top, right, bottom), std::nullopt);
 }
 
 void PainterTarget::roundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
-    strokeOnly();
     // GDI's corner size is the corner ellipse's full width and height.
-    m_painter->drawRoundedRect(outlineBox(left, top, right, bottom), cornerWidth / 2.0, cornerHeight / 2.0,
-                               Qt::AbsoluteSize);
+    outline(outlineBox(left, top, right, bottom), QSizeF(cornerWidth / 2.0, cornerHeight / 2.0));
 }
 
 void PainterTarget::polygon(const QVector<QPoint> &points)

@@ -4,6 +4,8 @@
 
 #include <QPen>
 
+#include <optional>
+
 class QPainter;
 
 namespace orvane {
@@ -45,6 +47,8 @@ private:
     // so a frame of width w fills whole pixels as GDI's does.
     QPointF penOffset() const;
     QRectF outlineBox(int left, int top, int right, int bottom) const;
+    // An ellipse (no corner) or a rounded rectangle (its corner radii) stroked with the pen.
+    void outline(const QRectF &box, std::optional<QSizeF> corner);
     void strokeOnly();
 
     QPainter *m_painter = nullptr;

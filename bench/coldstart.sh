@@ -5,9 +5,13 @@
 # Every run is an ordinary start: the per-user configuration is the one an earlier start
 # left (one uncounted start makes it). FIRST_RUN=1 gives each run a fresh configuration
 # instead (the first start ever, which writes the whole per-user state).
+# Every run has its own temporary and runtime folders, so that an instance of the program
+# running elsewhere on the machine (another user's, a test's) neither answers its
+# single-instance handshake nor shares its sockets.
 # Reported: the median and range of the time until the window is mapped with its first
 # render (still off the screen) and until the start-up timer has centred it on the screen,
-# and the peak resident memory of the running window.
+# the peak resident memory of the running window, and the runs that did not start (the
+# program ended early or never showed its window), which count in no figure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${ORVANE_BIN:-$root/build/orvane}"
@@ -34,29 +38,45 @@ window_x() {
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-mapped=() centred=() peaks=()
+mapped=() centred=() peaks=() failed=()
 for i in $(seq 0 "$runs"); do
     if [ "${FIRST_RUN:-0}" = 1 ]; then export XDG_CONFIG_HOME="$work/config-$i"; else export XDG_CONFIG_HOME="$work/config"; fi
+    export TMPDIR="$work/tmp-$i" XDG_RUNTIME_DIR="$work/run-$i"
+    mkdir -p -m 700 "$TMPDIR" "$XDG_RUNTIME_DIR"
     start=$(now_ms)
-    "$bin" "$@" &
+    "$bin" "$@" >"$work/output-$i" 2>&1 &
     app=$!
-    t_mapped="" t_centred=""
+    t_mapped="" t_centred="" why=""
     for _ in $(seq 2000); do
         x="$(window_x)"
         if [ -n "$x" ] && [ -z "$t_mapped" ]; then t_mapped=$(( $(now_ms) - start )); fi
         if [ -n "$x" ] && [ "$x" -lt 1024 ]; then t_centred=$(( $(now_ms) - start )); break; fi
-        kill -0 "$app" 2>/dev/null || { echo "orvane ended early (another instance running?)" >&2; exit 1; }
+        if ! kill -0 "$app" 2>/dev/null; then
+            wait "$app" 2>/dev/null && why="ended early with status 0" || why="ended early with status $?"
+            break
+        fi
     done
-    sleep 0.5
-    peaks+=("$(awk '/VmHWM/ {print $2}' "/proc/$app/status")")
-    kill "$app"; wait "$app" 2>/dev/null || true
+    [ -z "$why" ] && [ -z "$t_centred" ] && why="never showed its window"
+    peak=""
+    if [ -z "$why" ]; then
+        sleep 0.5
+        peak="$(awk '/VmHWM/ {print $2}' "/proc/$app/status" 2>/dev/null || true)"
+        [ -z "$peak" ] && why="ended before its memory was read"
+    fi
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
     app=""
+    if [ -n "$why" ]; then
+        failed+=("run $i: $why$(head -c 300 "$work/output-$i" | tr '\n' ' ' | sed 's/^./: &/')")
+        continue
+    fi
     [ "$i" -eq 0 ] && continue
-    mapped+=("$t_mapped") centred+=("$t_centred")
+    mapped+=("$t_mapped") centred+=("$t_centred") peaks+=("$peak")
 done
 
-stats() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {printf "median %d, min %d, max %d", (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[1], v[NR]}'; }
-echo "runs: $runs"
+stats() { [ "$#" -gt 0 ] || { echo "no run"; return; }; printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {printf "median %d, min %d, max %d", (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[1], v[NR]}'; }
+echo "runs: $runs counted: ${#mapped[@]} not started: ${#failed[@]}"
+for f in "${failed[@]}"; do echo "  $f"; done
 echo "mapped with first render (ms): $(stats "${mapped[@]}")"
 echo "centred on screen (ms):        $(stats "${centred[@]}")"
 echo "peak resident memory (MiB):    $(stats "${peaks[@]}" | awk '{for (i=1;i<=NF;i++) if ($i ~ /^[0-9]+,?$/) {sub(",", "", $i); $i=sprintf("%.1f,", $i/1024)} print}' | sed 's/,$//')"

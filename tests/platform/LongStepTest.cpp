@@ -1,6 +1,7 @@
 #include "platform/ui/LongStep.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>

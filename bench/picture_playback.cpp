@@ -2,13 +2,18 @@
 // preview, 80 ms to decode a 4000 by 3000 JPEG background at the scale the preview needs):
 // LibreOffice's drawing of 366 records (paths, fills, rotated Japanese text, a bitmap)
 // played onto a preview-sized bitmap, the first and every later playback; and a
-// photograph-sized JPEG decoded to cover 256 by 256.
+// photograph-sized JPEG decoded to cover 256 by 256, and typing with it as a background.
+#include "document/StampDocument.h"
+#include "platform/Clock.h"
 #include "platform/JpegCodec.h"
+#include "platform/UniformRandom.h"
+#include "render/RenderPipeline.h"
 #include "render/playback/MetafilePicture.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +100,38 @@ void BM_LargeJpegDecodedForThePreview(benchmark::State &state)
     state.counters["bytes"] = double(jpeg.size());
 }
 BENCHMARK(BM_LargeJpegDecodedForThePreview)->Unit(benchmark::kMillisecond);
+
+// Typing with that photograph as the name stamp's background (goal: 16 ms a key): every
+// key redraws the stamp, the background coming from the decoded picture kept for it.
+void BM_TypingWithPhotographBackground(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(photograph(QSize(4000, 3000))) <= 0) {
+        state.SkipWithError("photograph");
+        return;
+    }
+    file.close();
+    StampDocument doc{QDate(2024, 1, 1)};
+    doc.activeKind = StampKind::NameStamp;
+    doc.NameStamp.common.BackGround = path;
+    FixedClock clock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
+    UniformRandom random;
+    RenderPipeline pipeline(doc, clock, random);
+    const QString names[] = {QStringLiteral("山"), QStringLiteral("山田")};
+    int key = 0;
+    for (auto _ : state) {
+        doc.NameStamp.Line01.setText(names[++key % 2]);
+        const Result<RenderResult> drawn = pipeline.render(StampKind::NameStamp);
+        if (!drawn) {
+            state.SkipWithError("render");
+            return;
+        }
+        benchmark::DoNotOptimize(pipeline.previewImage().bitmap.constBits());
+    }
+}
+BENCHMARK(BM_TypingWithPhotographBackground)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvane

@@ -8,8 +8,11 @@
 //       both cut to their ink and brought to the same coarse size (128 pixels on the
 //       longer side, where a 2000-pixel picture's small shifts and a bitmap's steps fade):
 //       1 minus the share of their ink that differs (1 for the same drawing, about 0.15
-//       for a column of text against the same column drawn sideways).
-// Ink is every pixel darker than light grey; the answer is one number on stdout.
+//       for a column of text against the same column drawn sideways);
+//   orvane_receiver_measure inksize PICTURE
+//       the width and height of the box around the picture's ink, in pixels
+//       (scripts/check-office-import.sh: a metafile drawn at its physical size).
+// Ink is every pixel darker than light grey; the answer is one line on stdout.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -181,6 +184,16 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     QTextStream out(stdout), err(stderr);
     std::optional<double> answer;
+    if (args.size() == 2 && args[0] == QLatin1String("inksize")) {
+        const auto image = load(args[1], err);
+        const QRect box = image ? inkBox(*image) : QRect();
+        if (box.isEmpty()) {
+            err << "nothing to measure" << Qt::endl;
+            return 1;
+        }
+        out << box.width() << ' ' << box.height() << Qt::endl;
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QLatin1String("roundness")) {
         if (const auto image = load(args[1], err))
             answer = roundness(*image);
@@ -189,7 +202,7 @@ int main(int argc, char **argv)
         if (picture && reference)
             answer = likeness(*picture, *reference);
     } else {
-        err << "usage: orvane_receiver_measure roundness PICTURE | likeness PICTURE REFERENCE" << Qt::endl;
+        err << "usage: orvane_receiver_measure roundness PICTURE | likeness PICTURE REFERENCE | inksize PICTURE" << Qt::endl;
         return 2;
     }
     if (!answer) {

@@ -31,11 +31,13 @@ constexpr std::array kOptions{
     OptionRow{"format", nullptr, "FORMAT"},   OptionRow{"mode", nullptr, "MODE"},
     OptionRow{"size", nullptr, "N"},          OptionRow{"date", nullptr, "YYYY-MM-DD"},
     OptionRow{"time", nullptr, "HH:MM[:SS]"}, OptionRow{"day-offset", nullptr, "N"},
-    OptionRow{"password-file", nullptr, "FILE"}, OptionRow{"batch", nullptr, "FILE"},
+    OptionRow{"password-file", nullptr, "FILE"}, OptionRow{"picture", nullptr, "FILE"},
+    OptionRow{"batch", nullptr, "FILE"},
 };
 
 // The options that shape one export.
-constexpr std::array kExportOptions{"kind", "format", "mode", "size", "date", "time", "day-offset", "password-file"};
+constexpr std::array kExportOptions{"kind", "format", "mode", "size", "date", "time", "day-offset", "password-file",
+                                     "picture"};
 
 QString name(const char *text)
 {
@@ -51,7 +53,7 @@ Result<StampKind> kindValue(const QString &value)
 {
     const std::optional<StampKind> kind = stampKindNamed(value.toLower());
     if (!kind)
-        return wrong(QStringLiteral("--kind must be %1, not '%2'").arg(commandKindNames(false), value));
+        return wrong(QStringLiteral("--kind must be %1, not '%2'").arg(commandKindNames(), value));
     return *kind;
 }
 
@@ -154,6 +156,12 @@ Status readExportOptions(const QCommandLineParser &parser, ExportRequest &reques
         if (request.passwordFile.isEmpty())
             return wrong(QStringLiteral("--password-file needs a file name"));
     }
+    request.picture = parser.value(QStringLiteral("picture"));
+    const bool clip = request.kind == StampKind::ClipStamp;
+    if (parser.isSet(QStringLiteral("picture")) && !clip)
+        return wrong(QStringLiteral("--picture draws the clip stamp; add --kind clip"));
+    if (parser.isSet(QStringLiteral("picture")) && request.picture.isEmpty())
+        return wrong(QStringLiteral("--picture needs a file name"));
     return {};
 }
 
@@ -199,6 +207,8 @@ Result<CommandLine> interpret(const QCommandLineParser &parser)
         if (const Status read = readExportOptions(parser, line.request); !read)
             return read.error();
         line.request.settings = line.settings;
+        if (line.request.kind == StampKind::ClipStamp && line.request.picture.isEmpty() && line.settings.isEmpty())
+            return wrong(QStringLiteral("--kind clip draws a settings file's picture: name SETTINGS, or --picture FILE"));
     } else if (const auto option = exportOptionGiven(parser)) {
         return wrong(QStringLiteral("%1 needs --export").arg(*option));
     }
@@ -241,13 +251,11 @@ Result<ExportRequest> parseExportArguments(const QStringList &args)
     return line->request;
 }
 
-QString commandKindNames(bool drawnOnly)
+QString commandKindNames()
 {
     QStringList names;
-    for (const StampKindRow &row : stampKinds()) {
-        if (!drawnOnly || row.render)
-            names << name(row.commandName);
-    }
+    for (const StampKindRow &row : stampKinds())
+        names << name(row.commandName);
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
@@ -276,12 +284,13 @@ QString usageText()
                "      --time HH:MM[:SS]   the time of day, instead of now (00:00:00 with --date)\n"
                "      --day-offset N      days added to the date, %4 to %5\n"
                "      --password-file P   the settings file's password: the first line of P (UTF-8)\n"
+               "      --picture FILE      with --kind clip: FILE drawn as if imported, not SETTINGS' picture\n"
                "      --batch FILE|-      export jobs, one a line with the options of --export\n"
                "\n"
                "An option's value follows it as the next argument or after \"=\". --kind, --format\n"
                "and --mode take their values in any case. Exit status: 0 done, 1 a file could not\n"
                "be read or written (in a batch: a job failed), 2 wrong arguments.\n")
-        .arg(commandKindNames(true), outputFormatNames())
+        .arg(commandKindNames(), outputFormatNames())
         .arg(kMaxOutputSize)
         .arg(kMinDayOffset)
         .arg(kMaxDayOffset);

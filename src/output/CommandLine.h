@@ -28,9 +28,8 @@ Result<CommandLine> parseCommandLine(const QStringList &args);
 // One export job: the options of --export, without --batch, --help or --version.
 Result<ExportRequest> parseExportArguments(const QStringList &args);
 
-// The command-line names of the stamp kinds, "date, name, rect or clip", or of those drawn
-// headless.
-QString commandKindNames(bool drawnOnly);
+// The command-line names of the stamp kinds: "date, name, rect or clip".
+QString commandKindNames();
 
 // What --help prints.
 QString usageText();

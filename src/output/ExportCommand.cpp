@@ -8,9 +8,11 @@
 #include "platform/Clock.h"
 #include "platform/FileReplacement.h"
 #include "platform/UniformRandom.h"
+#include "render/ClipSideFile.h"
+#include "render/Picture.h"
 #include "render/RenderPipeline.h"
-#include "render/StampKinds.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <memory>
@@ -32,21 +34,31 @@ std::unique_ptr<Clock> clockFor(const ExportRequest &request)
 // which replaces an older one only once it is whole.
 Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &clock)
 {
-    const StampKind kind = request.kind.value_or(doc.activeKind);
-    const StampKindRow &row = stampKindRow(kind);
-    if (!row.render) {
-        return Error::wrongArguments(QStringLiteral("the %1 stamp has no drawing here; export a %2 stamp with --kind")
-                                         .arg(QLatin1String(row.commandName), commandKindNames(true)));
-    }
-    doc.activeKind = kind;
+    doc.activeKind = request.kind.value_or(doc.activeKind);
     if (request.mode)
         doc.General.clipMode = *request.mode;
     doc.DateStamp.Line02.setText(BuildDateTextWithOffset(clock.today(), request.dayOffset, doc.General.Nengo, MonthNames()));
 
     UniformRandom random;
     RenderPipeline pipeline(doc, clock, random);
-    if (const Result<RenderResult> drawn = pipeline.RenderActiveStamp(); !drawn)
-        return drawn.error();
+    if (!request.picture.isEmpty()) {
+        // The picture as an import takes it: fitted, and a bitmap in bitmap mode turned by
+        // the clip stamp's own angle.
+        const Result<Picture> taken = readPictureFile(request.picture);
+        if (!taken)
+            return taken.error();
+        pipeline.showClipPicture(*taken);
+        if (taken->bitmap() && doc.General.clipMode == ClipMode::BMP)
+            pipeline.tiltClipStamp(doc.ClipStamp.common.BmpAngle);
+    } else {
+        if (doc.activeKind == StampKind::ClipStamp) {
+            const QString sideFile = ClipSideFile(doc.CurrentFile, doc.General.clipMode);
+            if (!QFileInfo::exists(sideFile))
+                return Error::failed(QStringLiteral("the clip stamp's picture '%1' does not exist").arg(sideFile));
+        }
+        if (const Result<RenderResult> drawn = pipeline.RenderActiveStamp(); !drawn)
+            return drawn.error();
+    }
     const StampPicture picture(pipeline.previewImage(), pipeline.previewMetafile(), doc.General.clipMode, request.size);
     if (const Status written =
             replaceFile(request.file, [&](QIODevice &file) { return request.format->write(picture, file); });

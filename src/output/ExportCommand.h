@@ -30,6 +30,7 @@ struct ExportRequest {
     int dayOffset = 0;      // days added to the date the date stamp shows
     QString settings;
     QString passwordFile;   // holds the settings file's password, which is never an argument
+    QString picture;        // the clip stamp's picture in place of the settings file's
 };
 
 // Draws the requested stamp headless and writes the file, replacing an existing one only

@@ -89,6 +89,8 @@ Result<LoadedSettings> loadExportSettings(const QString &argument, const QString
         return Error::failed(
             QStringLiteral("cannot read the settings file '%1': %2").arg(path, oneLine(done.error().message)));
     }
+    // The clip stamp's picture lies beside the settings file.
+    loaded.document.CurrentFile = path;
     for (const QString &notice : ui.messages())
         loaded.notices << QStringLiteral("%1: %2").arg(path, notice);
     return loaded;

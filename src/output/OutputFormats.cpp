@@ -5,6 +5,7 @@
 #include "output/StampPicture.h"
 #include "output/TransferProducts.h"
 #include "platform/Clipboard.h"
+#include "platform/JpegCodec.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -30,14 +31,32 @@ Status writePng(const StampPicture &picture, QIODevice &device)
     return {};
 }
 
+// Encoded bytes onto the device; empty bytes are the format's failure to encode.
+Status writeEncoded(const QByteArray &bytes, const char *format, QIODevice &device)
+{
+    if (bytes.isEmpty())
+        return Error::failed(QStringLiteral("the drawing could not be written as %1").arg(QLatin1String(format)));
+    if (device.write(bytes) != bytes.size())
+        return Error::failed(QStringLiteral("the %1 could not be written: %2").arg(QLatin1String(format), device.errorString()));
+    return {};
+}
+
 Status writeEmf(const StampPicture &picture, QIODevice &device)
 {
-    const QByteArray emf = picture.recording().toEmf(picture.frame());
-    if (emf.isEmpty())
-        return Error::failed(QStringLiteral("the drawing could not be written as EMF"));
-    if (device.write(emf) != emf.size())
-        return Error::failed(QStringLiteral("the EMF could not be written: %1").arg(device.errorString()));
-    return {};
+    return writeEncoded(picture.recording().toEmf(picture.frame()), "EMF", device);
+}
+
+Status writeWmf(const StampPicture &picture, QIODevice &device)
+{
+    return writeEncoded(picture.recording().toWmf(picture.frame()), "WMF", device);
+}
+
+// JPEG at quality 90, on white paper.
+Status writeJpeg(const StampPicture &picture, QIODevice &device)
+{
+    constexpr int kQuality = 90;
+    const Result<QByteArray> jpeg = encodeJpeg(picture.bitmap(), kQuality);
+    return jpeg ? writeEncoded(*jpeg, "JPEG", device) : Status(jpeg.error());
 }
 
 Status writeSvg(const StampPicture &picture, QIODevice &device)
@@ -54,13 +73,20 @@ QStringList typeList(std::span<const char *const> types)
     return list;
 }
 
-const std::array<OutputFormat, 4> &rows()
+const std::array<OutputFormat, 6> &rows()
 {
-    static const std::array<OutputFormat, 4> formats = {{
-        {"bmp", {QStringLiteral("bmp")}, {QStringLiteral("image/bmp")}, PictureForm::Bitmap, true, &writeBmp},
-        {"emf", {QStringLiteral("emf")}, typeList(kEmfMimeTypes), PictureForm::Recording, true, &writeEmf},
-        {"png", {QStringLiteral("png")}, {QStringLiteral("image/png")}, PictureForm::Bitmap, true, &writePng},
-        {"svg", {QStringLiteral("svg")}, {QStringLiteral("image/svg+xml")}, PictureForm::Recording, true, &writeSvg},
+    static const std::array<OutputFormat, 6> formats = {{
+        {"bmp", {QStringLiteral("bmp")}, {QStringLiteral("image/bmp")}, PictureForm::Bitmap, true,
+         u"ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)", &writeBmp},
+        {"emf", {QStringLiteral("emf")}, typeList(kEmfMimeTypes), PictureForm::Recording, true,
+         u"ｴﾝﾊﾝｽﾄﾒﾀﾌｧｲﾙ (*.emf)", &writeEmf},
+        {"wmf", {QStringLiteral("wmf")}, typeList(kWmfMimeTypes), PictureForm::Recording, false,
+         u"Windowsﾒﾀﾌｧｲﾙ (*.wmf)", &writeWmf},
+        {"jpg", {QStringLiteral("jpg"), QStringLiteral("jpeg")}, {QStringLiteral("image/jpeg")}, PictureForm::Bitmap,
+         false, u"Jpegﾌｧｲﾙ (*.jpg)", &writeJpeg},
+        {"png", {QStringLiteral("png")}, {QStringLiteral("image/png")}, PictureForm::Bitmap, true, nullptr, &writePng},
+        {"svg", {QStringLiteral("svg")}, {QStringLiteral("image/svg+xml")}, PictureForm::Recording, true, nullptr,
+         &writeSvg},
     }};
     return formats;
 }
@@ -90,6 +116,16 @@ Result<QByteArray> writtenBytes(const OutputFormat &format, const StampPicture &
     if (const Status written = format.write(picture, buffer); !written)
         return written.error();
     return bytes;
+}
+
+std::vector<const OutputFormat *> exportFormats()
+{
+    std::vector<const OutputFormat *> offered;
+    for (const OutputFormat &format : rows()) {
+        if (format.exportCaption)
+            offered.push_back(&format);
+    }
+    return offered;
 }
 
 QString outputFormatNames()

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <span>
+#include <vector>
 
 class QIODevice;
 
@@ -27,6 +28,9 @@ struct OutputFormat {
     PictureForm form;
     // Offered, beside the recording, when the transfer puts a metafile on the clipboard.
     bool withMetafileTransfer;
+    // Its caption in the image export's save dialog, exactly as shown; null when the
+    // export does not offer it.
+    const char16_t *exportCaption;
     // Writes the picture straight to the device (a file, or a buffer for the clipboard).
     Status (*write)(const StampPicture &picture, QIODevice &device);
 };
@@ -37,7 +41,9 @@ Result<QByteArray> writtenBytes(const OutputFormat &format, const StampPicture &
 std::span<const OutputFormat> outputFormats();
 // The format of that name, or of a file with that extension (any case); null for none.
 const OutputFormat *outputFormatNamed(QStringView name);
-// The names of every format, as the command line lists them: "bmp, emf, png or svg".
+// The names of every format, as the command line lists them: "bmp, emf, wmf, jpg, png or svg".
 QString outputFormatNames();
+// The formats the image export offers, in the order of its save dialog's filters.
+std::vector<const OutputFormat *> exportFormats();
 
 } // namespace orvane

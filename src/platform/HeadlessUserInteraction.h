@@ -23,7 +23,7 @@ public:
     std::optional<QColor> chooseColour(const QColor &) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
     QString chooseOpenFile(const FileDialogSpec &) override { return {}; }
-    QString chooseSaveFile(const FileDialogSpec &) override { return {}; }
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &) override { return std::nullopt; }
 
 private:
     void keep(const QString &text);

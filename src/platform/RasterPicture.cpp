@@ -1,10 +1,10 @@
 #include "platform/RasterPicture.h"
 
+#include "platform/InputFile.h"
 #include "platform/JpegCodec.h"
 #include "platform/PictureFormat.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -243,17 +243,7 @@ QImage onWhite(const QImage &image)
 
 Result<QByteArray> readPictureBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error::failed(file.errorString());
-    if (file.size() > kMaxPictureBytes)
-        return Error::failed(QStringLiteral("ファイルが大きすぎます (上限 %1 MB)").arg(kMaxPictureBytes >> 20));
-    QByteArray bytes = file.read(kMaxPictureBytes + 1);
-    if (bytes.size() > kMaxPictureBytes)
-        return Error::failed(QStringLiteral("ファイルが大きすぎます (上限 %1 MB)").arg(kMaxPictureBytes >> 20));
-    if (file.error() != QFileDevice::NoError)
-        return Error::failed(file.errorString());
-    return bytes;
+    return readRegularFile(path, kMaxPictureBytes);
 }
 
 } // namespace orvane

@@ -31,7 +31,8 @@ Result<qint64> dibInfoBytes(QByteArrayView packedDib);
 // The picture in 32-bit RGB with its transparent parts laid on white.
 QImage onWhite(const QImage &image);
 
-// The bytes of a picture file; files over kMaxPictureBytes are refused unread.
+// The bytes of a picture file: only a regular file is read, one over kMaxPictureBytes is
+// refused unread.
 Result<QByteArray> readPictureBytes(const QString &path);
 
 } // namespace orvane

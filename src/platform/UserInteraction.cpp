@@ -12,6 +12,12 @@ QString displayText(const QString &text)
     return withJapaneseReasons(shown);
 }
 
+QString UserInteraction::chooseSaveFile(const FileDialogSpec &request)
+{
+    const std::optional<SaveChoice> chosen = chooseSaveTarget(request);
+    return chosen ? chosen->path : QString();
+}
+
 void UserInteraction::showFailure(const Error &error)
 {
     switch (error.box) {

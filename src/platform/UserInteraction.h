@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace orvane {
@@ -30,10 +33,21 @@ struct FontChoice {
 struct FileDialogSpec {
     QString title;
     QString filter;          // Qt filter text, e.g. "設定ﾌｧｲﾙ(*.ini)"
-    QString defaultSuffix;   // without the dot
+    // Without the dot. A save dialog with several filters appends the chosen filter's
+    // extension instead, as the Windows dialog does.
+    QString defaultSuffix;
     QString initialDir;
     QString initialFile;
     bool confirmOverwrite = true;
+    // An open dialog shows the picture of the file under the cursor, drawn by this into
+    // at most the given size; no preview when empty.
+    std::function<QImage(const QString &path, QSize size)> picturePreview;
+};
+
+// A file chosen in a save dialog, with the filter chosen beside it (1 for the first).
+struct SaveChoice {
+    QString path;
+    int filterIndex = 1;
 };
 
 // Every message box, question, beep and common dialog goes through this service, so
@@ -58,7 +72,10 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // Empty result = cancelled.
     virtual QString chooseOpenFile(const FileDialogSpec &request) = 0;
-    virtual QString chooseSaveFile(const FileDialogSpec &request) = 0;
+    // Nothing = cancelled.
+    virtual std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) = 0;
+    // The chosen path alone; empty = cancelled.
+    QString chooseSaveFile(const FileDialogSpec &request);
 
     // Shows a failure in the box its Error asks for (information and warning boxes after a beep).
     void showFailure(const Error &error);

@@ -7,8 +7,6 @@
 #include "render/RenderContext.h"
 #include "render/StampPlacement.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 
 namespace orvane {
 namespace {
@@ -37,13 +35,14 @@ DrawnRender::~DrawnRender()
 Status DrawnRender::drawBackground()
 {
     const QString &file = m_context.doc.common(m_kind).BackGround;
-    if (m_context.doc.General.clipMode != ClipMode::BMP || file.isEmpty() || !QFileInfo::exists(file))
+    if (m_context.doc.General.clipMode != ClipMode::BMP || file.isEmpty())
         return {};
-    QImageReader reader(file);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return Error::failed(QStringLiteral("画像ファイルを読み込めません: %1 (%2)").arg(file, reader.errorString()));
-    m_bitmap.stretchImage(QRect(QPoint(0, 0), m_bitmap.size()), picture);
+    const QRect area(QPoint(0, 0), m_bitmap.size());
+    const Result<std::shared_ptr<const Picture>> picture = m_context.backgrounds.picture(file, area.size());
+    if (!picture)
+        return picture.error();
+    if (const std::shared_ptr<const Picture> &shown = *picture)
+        m_bitmap.stretchImage(area, shown->bitmap() ? *shown->bitmap() : shown->onWhite(area.size()));
     return {};
 }
 

@@ -9,6 +9,14 @@
 #include <QPainter>
 
 namespace orvane {
+
+Metafile Metafile::ofPicture(MetafilePicture picture, QSize nominalSize)
+{
+    Metafile metafile(nominalSize);
+    metafile.m_picture = std::move(picture);
+    return metafile;
+}
+
 void Metafile::playOn(DrawTarget &target) const
 {
     const auto call = Overloaded{
@@ -35,6 +43,10 @@ void Metafile::playOn(DrawTarget &target) const
 
 void Metafile::play(QPainter &painter, const QRectF &target) const
 {
+    if (m_picture) {
+        m_picture->play(painter, target);
+        return;
+    }
     if (m_size.isEmpty())
         return;
     painter.save();
@@ -47,6 +59,8 @@ void Metafile::play(QPainter &painter, const QRectF &target) const
 
 QByteArray Metafile::toEmf(QSize frameSize) const
 {
+    if (m_picture)
+        return m_picture->toEmf(frameSize.isEmpty() ? m_size : frameSize);
     if (frameSize.isEmpty() || frameSize == m_size)
         return EmfWriter::write(*this);
     return EmfWriter::write(scaledRecording(*this, frameSize));
@@ -54,9 +68,12 @@ QByteArray Metafile::toEmf(QSize frameSize) const
 
 QByteArray Metafile::toWmf(QSize frameSize) const
 {
+    const QSize frame = frameSize.isEmpty() ? m_size : frameSize;
+    if (m_picture)
+        return m_picture->toWmf(frame);
     // The enhanced form, played once more onto the Windows metafile writer.
-    const Result<MetafilePicture> picture = MetafilePicture::read(toEmf(frameSize));
-    return picture ? picture->toWmf(frameSize.isEmpty() ? m_size : frameSize) : QByteArray();
+    const Result<MetafilePicture> picture = MetafilePicture::read(toEmf(frame));
+    return picture ? picture->toWmf(frame) : QByteArray();
 }
 
 } // namespace orvane

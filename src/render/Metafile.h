@@ -2,6 +2,7 @@
 
 #include "document/Colour.h"
 #include "render/LogFont.h"
+#include "render/playback/MetafilePicture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -41,12 +43,18 @@ using MetafileRecord = std::variant<record::Pen, record::Font, record::TextColou
                                     record::Ellipse, record::RoundRect, record::Polygon, record::MoveTo,
                                     record::LineTo, record::Text, record::Image>;
 
-// A recorded drawing with a nominal size. It replays onto any painter stretched into
-// any rectangle and writes itself as an enhanced metafile (EMF) or a Windows metafile (WMF).
+// A recorded drawing with a nominal size, or a picture taken from outside in place of
+// one. It replays onto any painter stretched into any rectangle and writes itself as an
+// enhanced metafile (EMF) or a Windows metafile (WMF); a picture from outside keeps its
+// own records in an EMF, under a new frame.
 class Metafile {
 public:
     Metafile() = default;
     explicit Metafile(QSize nominalSize) : m_size(nominalSize) {}
+    static Metafile ofPicture(MetafilePicture picture, QSize nominalSize);
+
+    // The picture from outside, or null for a recording.
+    const MetafilePicture *picture() const { return m_picture ? &*m_picture : nullptr; }
 
     QSize size() const { return m_size; }
     void setSize(QSize size) { m_size = size; }
@@ -55,13 +63,15 @@ public:
     {
         m_records.emplace_back(std::in_place_type<std::decay_t<Record>>, std::forward<Record>(record));
     }
-    void clear() { m_records.clear(); }
-    bool isEmpty() const { return m_records.empty(); }
+    void clear()
+    {
+        m_records.clear();
+        m_picture.reset();
+    }
+    bool isEmpty() const { return m_records.empty() && !m_picture; }
 
-    // Plays the records onto painter with the nominal size stretched over target.
+    // Plays the drawing onto painter with the nominal size stretched over target.
     void play(QPainter &painter, const QRectF &target) const;
-    // Plays the records onto a drawing target, unscaled.
-    void playOn(DrawTarget &target) const;
     // The recording as an EMF file whose frame is frameSize pixels at 96 dpi (the
     // nominal size when empty), the drawing recorded again in units of that size
     // (scaledRecording). Empty on failure.
@@ -71,8 +81,11 @@ public:
     QByteArray toWmf(QSize frameSize = QSize()) const;
 
 private:
+    void playOn(DrawTarget &target) const;
+
     QSize m_size;
     std::vector<MetafileRecord> m_records;
+    std::optional<MetafilePicture> m_picture;
 };
 
 } // namespace orvane

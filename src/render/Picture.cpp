@@ -30,6 +30,16 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
         metafile()->play(painter, target);
 }
 
+QImage Picture::onWhite(QSize size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
 Result<Picture> readPicture(const QByteArray &bytes, const QString &name, QSize wanted)
 {
     if (bytes.size() > kMaxPictureBytes)

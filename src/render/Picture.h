@@ -27,6 +27,8 @@ public:
 
     // Stretched over target: a bitmap from its whole area, a metafile played.
     void draw(QPainter &painter, const QRectF &target) const;
+    // The picture stretched over a white picture of that size.
+    QImage onWhite(QSize size) const;
 
 private:
     std::variant<QImage, MetafilePicture> m_content;

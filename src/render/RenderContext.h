@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "render/BackgroundPictures.h"
 #include "render/Metafile.h"
 #include "render/RenderPipeline.h"
 
@@ -19,6 +20,8 @@ struct RenderContext {
     UniformRandom &random;
     PreviewImage preview;
     Metafile metafile;
+    // The kinds' background pictures, decoded once while their files stay the same.
+    BackgroundPictures backgrounds;
 
     // The full-panel preview in the active kind's paper colour.
     void clearPreview();

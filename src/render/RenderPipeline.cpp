@@ -1,5 +1,6 @@
 #include "render/RenderPipeline.h"
 
+#include "render/ClipStampRenderer.h"
 #include "render/RenderContext.h"
 #include "render/StampKinds.h"
 
@@ -39,12 +40,22 @@ Result<RenderResult> RenderPipeline::RenderActiveStamp()
 
 Result<RenderResult> RenderPipeline::render(StampKind kind)
 {
-    if (const auto draw = stampKindRow(kind).render)
-        return draw(*m_context);
-    ClearPreview();
-    RenderResult result = m_context->result();
-    result.backgroundButtonsEnabled = false;
-    return result;
+    return stampKindRow(kind).render(*m_context);
+}
+
+void RenderPipeline::showClipPicture(const Picture &picture)
+{
+    ShowClipPicture(*m_context, picture);
+}
+
+Status RenderPipeline::takeClipPicture(const Picture &picture, const QString &sideFile)
+{
+    return TakeClipPicture(*m_context, picture, sideFile);
+}
+
+void RenderPipeline::tiltClipStamp(int angle)
+{
+    TiltClipStamp(*m_context, angle);
 }
 
 } // namespace orvane

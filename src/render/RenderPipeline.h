@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 
 #include <QImage>
+#include <QString>
 #include <QRect>
 
 #include <memory>
@@ -12,6 +13,7 @@
 namespace orvane {
 
 class Clock;
+class Picture;
 class UniformRandom;
 class Metafile;   // render/Metafile.h: the recording that replays at any size and writes EMF
 struct RenderContext;
@@ -37,6 +39,7 @@ struct RenderResult {
     bool backgroundButtonsEnabled = true;              // a background picture applies
     bool dateLowerMultiLine = false;                   // the date's lower band is written in lines
     std::optional<RectTabControls> rectControls;       // after a rect-stamp render
+    QString clipSideFile;                              // clip stamp: Panel2, the side file in lower case
 };
 
 // Draws the stamps onto the preview: PreviewImage and PreviewMetafile. A failure (a font
@@ -55,9 +58,15 @@ public:
     // Clears the preview, shows the active kind's stored output size for the current mode
     // in doc.OutputSizeBox and draws the active kind.
     Result<RenderResult> RenderActiveStamp();
-    // Draws one kind with its own renderer, as the editing commands of its tab do. A kind
-    // without a renderer gets a cleared preview.
+    // Draws one kind with its own renderer, as the editing commands of its tab do.
     Result<RenderResult> render(StampKind kind);
+
+    // The clip stamp from a picture, as an import takes it: shown fitted, and written as
+    // the side file (the file is replaced only once complete).
+    void showClipPicture(const Picture &picture);
+    Status takeClipPicture(const Picture &picture, const QString &sideFile);
+    // The clip stamp's bitmap turned by angle degrees, the tilted marker set; nothing for 0.
+    void tiltClipStamp(int angle);
 
 private:
     std::unique_ptr<RenderContext> m_context;

@@ -1,5 +1,6 @@
 #include "render/StampKinds.h"
 
+#include "render/ClipStampRenderer.h"
 #include "render/DateStampRenderer.h"
 #include "render/NameStampRenderer.h"
 #include "render/RectStampRenderer.h"
@@ -14,7 +15,7 @@ const std::array<StampKindRow, kStampKindCount> kRows = {{
     {StampKind::DateStamp, "DateStamp", "date", u"日付印", true, &RenderDateStamp},
     {StampKind::NameStamp, "NameStamp", "name", u"ネーム印", true, &RenderNameStamp},
     {StampKind::RectStamp, "RectStamp", "rect", u"角型印", true, &RenderRectStamp},
-    {StampKind::ClipStamp, "ClipStamp", "clip", u"拡張印", false, nullptr},
+    {StampKind::ClipStamp, "ClipStamp", "clip", u"拡張印", false, &RenderClipStamp},
 }};
 
 } // namespace

@@ -24,8 +24,7 @@ struct StampKindRow {
     const char16_t *title;    // its tab's title
     // Drawn from the document's texts and frame, in ink; false for a picture.
     bool drawn;
-    // Draws the kind onto both targets; null for a kind that is not drawn here, whose
-    // preview stays clear.
+    // Draws the kind onto both targets.
     Result<RenderResult> (*render)(RenderContext &context);
 };
 

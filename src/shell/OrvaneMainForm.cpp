@@ -106,6 +106,7 @@ void OrvaneMainForm::setupPreview(QWidget *client)
     preview = place<QLabel>(previewPanel, "Image1", 0, 0, 257, 257);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setToolTip(QStringLiteral("右ｸﾘｯｸでｻﾌﾞﾒﾆｭｰが開きます"));
+    previewMenu.setupUi(preview);
 
     backgroundPictureButton = pushButton(client, "Button40", 12, 296, 157, QStringLiteral("背景への画像ファイル読込"));
     clearBackgroundButton = pushButton(client, "Button41", 172, 296, 97, QStringLiteral("背景画像消去"));

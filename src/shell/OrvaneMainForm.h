@@ -4,6 +4,7 @@
 #include "shell/DateTabForm.h"
 #include "shell/MainMenuForm.h"
 #include "shell/NameTabForm.h"
+#include "shell/PreviewMenuForm.h"
 #include "shell/RectTabForm.h"
 #include "shell/TrayMenuForm.h"
 
@@ -32,7 +33,8 @@ struct OrvaneMainForm {
     QToolButton *resetButton, *openButton, *saveButton, *saveAsButton;
     QPushButton *outputFormatButton;
     QLabel *outputFormatPanel;
-    // The preview (Image1 in Panel1) and the program's icons (Image3, Image4).
+    // The preview (Image1 in Panel1) with its pop-up menu, and the program's icons (Image3,
+    // Image4).
     QFrame *previewPanel;
     QLabel *preview;
     QLabel *programIconLabel, *applicationIconLabel;
@@ -56,6 +58,7 @@ struct OrvaneMainForm {
     ClipTabForm clip;
     MainMenuForm menu;
     TrayMenuForm tray;   // the tray icon's two menus
+    PreviewMenuForm previewMenu;
 
     void setupUi(QMainWindow *window);
 

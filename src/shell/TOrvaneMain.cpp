@@ -48,6 +48,7 @@ TOrvaneMain::TOrvaneMain(const MainWindowServices &services, const QStringList &
       m_commands(m_doc, m_settings, services.preferences, *this),
       m_nameLock(services.preferences, services.ui, m_codec, nameLockDialogs(editing(), this, m_codec)),
       m_transfer(m_doc, m_pipeline, services.ui, services.clipboard, services.clock, *this),
+      m_clipStamp(m_doc, m_pipeline, services.ui, services.clipboard, [this] { return m_commands.SaveAs(); }),
       m_centreTimer(new QTimer(this))
 {
     // The whole start-up reaches the per-user store in one write.
@@ -114,6 +115,8 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireOptionMenu(w, f.menu);
     wireOutputFormat(w, f);
     wireTransfer(w, f, m_transfer);
+    wirePictureCommands(w, f, m_pipeline, m_transfer);
+    wireClipStamp(w, f, m_clipStamp);
     wireProtection(w, f.menu, this, m_codec, m_nameLock);
     wireViewers(w, f.menu, this, f.applicationIconLabel);
     wireTrayMenus(w, f, m_transfer, [this] { bringToFront(); });
@@ -121,18 +124,6 @@ void TOrvaneMain::connectControls(const MainWindowServices &services)
     wireTiltDialog(w, f.menu.tiltItem, this);
     m_transfer.minimise = [this] { m_windowState->minimise(); };
     m_transfer.runLongStep = runLongStep;
-    disableCommandsWithoutFunction();
-}
-
-void TOrvaneMain::disableCommandsWithoutFunction()
-{
-    const OrvaneMainForm &f = *m_form;
-    const MainMenuForm &m = f.menu;
-    for (QAction *item : {m.saveImageItem})
-        item->setEnabled(false);
-    for (QPushButton *button : {f.backgroundPictureButton, f.clearBackgroundButton, f.saveImageButton,
-                                f.checkSizeButton, f.clip.importButton, f.clip.clearButton})
-        button->setEnabled(false);
 }
 
 EditingWiring TOrvaneMain::editing()
@@ -295,6 +286,10 @@ void TOrvaneMain::applyRenderResult(const Result<RenderResult> &rendered)
         f.date.layOutLowerBand(result.dateLowerMultiLine);
     if (result.rectControls)
         f.rect.enableShapeControls(*result.rectControls);
+    if (m_doc.activeKind == StampKind::ClipStamp)
+        f.clip.sideFileLabel->setText(result.clipSideFile);
+    f.backgroundPictureButton->setEnabled(result.backgroundButtonsEnabled);
+    f.clearBackgroundButton->setEnabled(result.backgroundButtonsEnabled);
 }
 
 void TOrvaneMain::showPreview()

@@ -6,6 +6,7 @@
 #include "output/ClipboardTransfer.h"
 #include "output/TransferHost.h"
 #include "render/RenderPipeline.h"
+#include "shell/ClipStampCommands.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditingHost.h"
 #include "shell/MainWindowServices.h"
@@ -56,9 +57,6 @@ protected:
 
 private:
     void connectControls(const MainWindowServices &services);
-    // Items and buttons that have no command in this program are disabled, so that none
-    // does nothing when chosen.
-    void disableCommandsWithoutFunction();
     void placeOffScreen();
     void takeProgramIcon();
     // Timer1: the minimise at start when it is wanted, and the window to the screen's centre.
@@ -109,6 +107,7 @@ private:
     TTrayIcon *m_trayIcon = nullptr;   // TrayIcon1
     OptionToggles *m_toggles;
     MinimiseRestore *m_windowState;
+    ClipStampCommands m_clipStamp;
     QTimer *m_centreTimer;   // Timer1
     bool m_centred = false;
 };

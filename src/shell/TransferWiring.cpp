@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 namespace orvane {
@@ -24,21 +23,6 @@ void transferToClipboard(const EditingWiring &w, ClipboardTransfer &transfer)
     // A tilted transfer redraws the preview first.
     w.host.refreshPreview();
 }
-
-namespace {
-
-// The preview's pop-up menu, opened by a right click.
-QMenu *previewPopup(QLabel *preview)
-{
-    auto *popup = new QMenu(preview);
-    popup->setObjectName(QStringLiteral("PopupMenu3"));
-    preview->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(preview, &QWidget::customContextMenuRequested, popup,
-                     [preview, popup](const QPoint &at) { popup->popup(preview->mapToGlobal(at)); });
-    return popup;
-}
-
-} // namespace
 
 void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTransfer &transfer)
 {
@@ -56,9 +40,7 @@ void wireTransfer(const EditingWiring &w, const OrvaneMainForm &f, ClipboardTran
         w.host.refreshStatus();
     });
 
-    QAction *clipclear = previewPopup(f.preview)->addAction(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｸﾘｱ"));
-    clipclear->setObjectName(QStringLiteral("clipclear"));
-    for (QAction *clear : {f.menu.clearClipboardItem, clipclear})
+    for (QAction *clear : {f.menu.clearClipboardItem, f.previewMenu.clearClipboardItem})
         QObject::connect(clear, &QAction::triggered, w.context, [&transfer] { transfer.ClearClipboard(); });
 }
 

@@ -12,8 +12,10 @@ class QWidget;
 namespace orvane {
 
 class ClipboardTransfer;
+class ClipStampCommands;
 class Clock;
 class MonthNames;
+class RenderPipeline;
 class PasswordCodec;
 struct MainMenuForm;
 struct OrvaneMainForm;
@@ -43,6 +45,14 @@ void wireEraDialog(const EditingWiring &w, QAction *item, const Clock &clock, co
 // document changed; OK keeps the values, Cancel puts back exactly what the document held;
 // either way the active stamp is drawn again.
 void wireTiltDialog(const EditingWiring &w, QAction *item, QWidget *parent);
+
+// The commands on the preview picture (their buttons, the file menu's item and the
+// preview's pop-up menu): image export, background picture and its clearing, the output
+// size check; the pop-up menu opening on a right click.
+void wirePictureCommands(const EditingWiring &w, const OrvaneMainForm &f, const RenderPipeline &pipeline,
+                         ClipboardTransfer &transfer);
+// The clip stamp's import and clear buttons.
+void wireClipStamp(const EditingWiring &w, const OrvaneMainForm &f, ClipStampCommands &commands);
 
 // The password items: the file's and the start-up password (setpass, stpass), the name
 // lock (OptLock) and the transfer check (clippasschk). Their dialogs open over window.

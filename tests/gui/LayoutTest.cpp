@@ -139,17 +139,16 @@ TEST_F(Layout, MenuTreeInOrder)
     EXPECT_FALSE(action("wmfmode")->isChecked());
 }
 
-// An item or button that has no command here is disabled rather than doing nothing.
-TEST_F(Layout, CommandsWithoutFunctionAreDisabled)
+// Every item and button has its command and is enabled at start (the date stamp in
+// bitmap mode, where the background buttons apply too).
+TEST_F(Layout, EveryCommandIsEnabledAtStart)
 {
-    for (const char *item : {"GazoSave"})
-        EXPECT_FALSE(action(item)->isEnabled()) << item;
     for (const char *button : {"Button40", "Button41", "Button42", "Button33", "Button30", "Button31"})
-        EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
-    for (const char *item : {"newfile", "openfile", "resave", "saveas", "Orvane1", "aka1", "kuro1", "nengo", "anglebmp",
-                             "Iconst", "IconDisp", "TaskDisp", "DefaultStart", "IconAfterClip", "onepoint", "clipclr",
-                             "italicmode", "Logout", "Kasuremenu", "wmfmode", "logview", "stpass", "OptLock", "setpass",
-                             "clippasschk", "readme1", "tp1", "About1", "readmenu", "dispver", "PopEnd1", "end2"})
+        EXPECT_TRUE(child<QPushButton>(button)->isEnabled()) << button;
+    for (const char *item : {"newfile", "openfile", "resave", "saveas", "GazoSave", "Orvane1", "aka1", "kuro1",
+                             "nengo", "anglebmp", "Iconst", "IconDisp", "TaskDisp", "DefaultStart", "IconAfterClip",
+                             "onepoint", "clipclr", "italicmode", "Logout", "Kasuremenu", "wmfmode", "logview",
+                             "stpass", "OptLock", "setpass", "clippasschk", "readme1", "tp1", "About1", "readmenu", "dispver", "PopEnd1", "end2"})
         EXPECT_TRUE(action(item)->isEnabled()) << item;
 }
 

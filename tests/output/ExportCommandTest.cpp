@@ -31,7 +31,7 @@ TEST_F(Export, WrongArgumentsGiveOneLineAndExitCodeTwo)
         {{QStringLiteral("--export")}, "--export"},
         {{QStringLiteral("--export"), QStringLiteral("a.gif")}, "a.gif"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("seal")}, "--kind"},
-        {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--format"), QStringLiteral("jpg")}, "--format"},
+        {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--format"), QStringLiteral("gif")}, "--format"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--mode"), QStringLiteral("svg")}, "--mode"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--size"), QStringLiteral("0")}, "--size"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--size"), QStringLiteral("1e3")}, "--size"},
@@ -40,6 +40,7 @@ TEST_F(Export, WrongArgumentsGiveOneLineAndExitCodeTwo)
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--colour"), QStringLiteral("red")}, "--colour"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("x.ini"), QStringLiteral("y.ini")}, "y.ini"},
         {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--kind"), QStringLiteral("clip")}, "clip"},
+        {{QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--picture"), QStringLiteral("p.png")}, "--kind clip"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.args.join(' ').toStdString();

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/UniformRandom.h"
 #include "render/RenderPipeline.h"
+#include "render/playback/MetafilePicture.h"
 
 #include <uemf.h>
 #include <uemf_safe.h>
@@ -92,7 +93,14 @@ TEST(OutputFormats, EveryFormatRoundTripsThroughItsWriterAndAReader)
             EXPECT_EQ(outputFormatNamed(QString::fromLatin1(format.name).toUpper()), &format) << name;
             const Result<QByteArray> written = writtenBytes(format, picture);
             ASSERT_TRUE(written) << name;
-            if (format.form == PictureForm::Bitmap) {
+            if (name == "jpg") {
+                // Lossy: the red frame and the white paper survive.
+                const QImage read = QImage::fromData(*written, "JPEG");
+                ASSERT_EQ(read.size(), picture.bitmap().size()) << int(mode);
+                EXPECT_GT(qRed(read.pixel(2, 150)), 200) << int(mode);
+                EXPECT_LT(qGreen(read.pixel(2, 150)), 120) << int(mode);
+                EXPECT_GT(qGreen(read.pixel(3, 3)), 200) << int(mode);
+            } else if (format.form == PictureForm::Bitmap) {
                 // Pixel for pixel, in what the format holds: BMP keeps no alpha, so what is
                 // clear lies on white paper.
                 const QImage read = QImage::fromData(*written, format.name);
@@ -105,6 +113,11 @@ TEST(OutputFormats, EveryFormatRoundTripsThroughItsWriterAndAReader)
                 EXPECT_TRUE(redInk(read.pixel(1, 150))) << name << " " << int(mode);
             } else if (name == "emf") {
                 EXPECT_EQ(emfFrame(*written), picture.frame()) << name << " " << int(mode);
+            } else if (name == "wmf") {
+                const Result<MetafilePicture> read = MetafilePicture::read(*written);
+                ASSERT_TRUE(read) << read.error().message.toStdString();
+                EXPECT_EQ(read->format(), MetafilePicture::Format::Wmf);
+                EXPECT_EQ(read->size(), picture.frame()) << int(mode);
             } else {
                 ADD_FAILURE() << "no reader for " << name;
             }

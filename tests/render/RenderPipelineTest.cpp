@@ -81,8 +81,9 @@ TEST_F(Pipeline, EveryKindRenders)
         for (int y = 0; y < place.height() && y < bitmap.height(); ++y)
             for (int x = 0; x < place.width() && x < bitmap.width(); ++x)
                 ink += bitmap.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_EQ(ink > 1000, row.render != nullptr) << row.section << " " << ink;
-        if (row.render) {
+        // The clip stamp without a settings file has no picture to show.
+        EXPECT_EQ(ink > 1000, row.drawn) << row.section << " " << ink;
+        if (row.drawn) {
             EXPECT_FALSE(pipeline.previewMetafile().isEmpty()) << row.section;
         }
         EXPECT_EQ(stampKindNamed(QString::fromLatin1(row.commandName)), row.kind) << row.commandName;

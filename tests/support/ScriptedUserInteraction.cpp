@@ -15,7 +15,10 @@ void ScriptedUserInteraction::answerPlain(MessageAnswer answer) { m_script.push_
 void ScriptedUserInteraction::answerColour(std::optional<QColor> colour) { m_script.push_back({QStringLiteral("colour"), colour}); }
 void ScriptedUserInteraction::answerFont(std::optional<FontChoice> font) { m_script.push_back({QStringLiteral("font"), font}); }
 void ScriptedUserInteraction::answerOpenFile(const QString &path) { m_script.push_back({QStringLiteral("open"), path}); }
-void ScriptedUserInteraction::answerSaveFile(const QString &path) { m_script.push_back({QStringLiteral("save"), path}); }
+void ScriptedUserInteraction::answerSaveFile(const QString &path, int filterIndex)
+{
+    m_script.push_back({QStringLiteral("save"), SaveChoice{path, filterIndex}});
+}
 
 QStringList ScriptedUserInteraction::texts(const QString &kind) const
 {
@@ -108,11 +111,13 @@ QString ScriptedUserInteraction::chooseOpenFile(const FileDialogSpec &request)
     return answer ? std::get<QString>(*answer) : QString();
 }
 
-QString ScriptedUserInteraction::chooseSaveFile(const FileDialogSpec &request)
+std::optional<SaveChoice> ScriptedUserInteraction::chooseSaveTarget(const FileDialogSpec &request)
 {
     record(QStringLiteral("save"), request.title).fileSpec = request;
     const auto answer = take(QStringLiteral("save"), request.title);
-    return answer ? std::get<QString>(*answer) : QString();
+    if (!answer || std::get<SaveChoice>(*answer).path.isEmpty())
+        return std::nullopt;
+    return std::get<SaveChoice>(*answer);
 }
 
 } // namespace orvane::test

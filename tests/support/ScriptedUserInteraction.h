@@ -33,7 +33,8 @@ public:
     void answerColour(std::optional<QColor> colour);
     void answerFont(std::optional<FontChoice> font);
     void answerOpenFile(const QString &path);   // empty = cancel
-    void answerSaveFile(const QString &path);   // empty = cancel
+    // empty = cancel; filterIndex 1 is the first filter
+    void answerSaveFile(const QString &path, int filterIndex = 1);
 
     const std::vector<InteractionCall> &calls() const { return m_calls; }
     // The texts of the calls of one kind (all kinds when empty), in order.
@@ -51,10 +52,11 @@ public:
     std::optional<QColor> chooseColour(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     QString chooseOpenFile(const FileDialogSpec &request) override;
-    QString chooseSaveFile(const FileDialogSpec &request) override;
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) override;
 
 private:
-    using Answer = std::variant<bool, MessageAnswer, std::optional<QColor>, std::optional<FontChoice>, QString>;
+    using Answer =
+        std::variant<bool, MessageAnswer, std::optional<QColor>, std::optional<FontChoice>, QString, SaveChoice>;
     struct Scripted {
         QString kind;
         Answer answer;

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -47,6 +51,35 @@ bool boldStyle(const QString &family, const QString &style)
 bool italicStyle(const QString &family, const QString &style)
 {
     return QFontDatabase::italic(family, style);
+}
+
+// The extension of a filter's first pattern, from its last parentheses: "bmp" for
+// "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp) (*.bmp)"; empty when it has none.
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression lastPattern(QStringLiteral("\\(\\*\\.(\\w+)[^()]*\\)\\s*$"));
+    const QRegularExpressionMatch match = lastPattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A picture beside the file list of a non-native open dialog, drawn for the file under
+// the cursor.
+void addPicturePreview(QFileDialog &dialog, const std::function<QImage(const QString &, QSize)> &draw)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (!grid)
+        return;
+    constexpr QSize kPreview(200, 200);
+    auto *preview = new QLabel(&dialog);
+    preview->setObjectName(QStringLiteral("PicturePreview"));
+    preview->setFixedSize(kPreview);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview, draw, kPreview](const QString &path) {
+        const QImage picture = QFileInfo(path).isFile() ? draw(path, kPreview) : QImage();
+        preview->setPixmap(QPixmap::fromImage(picture));
+    });
 }
 
 } // namespace
@@ -134,23 +167,37 @@ QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &request)
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.initialFile.isEmpty())
         dialog.selectFile(request.initialFile);
+    if (request.picturePreview) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        addPicturePreview(dialog, request.picturePreview);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtUserInteraction::chooseSaveFile(const FileDialogSpec &request)
+std::optional<SaveChoice> QtUserInteraction::chooseSaveTarget(const FileDialogSpec &request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!request.defaultSuffix.isEmpty()) {
+        // Qt's default suffix ignores the filter; a name typed without extension gets the
+        // chosen filter's, as on Windows.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+            const QString suffix = filterSuffix(filter);
+            if (!suffix.isEmpty())
+                dialog.setDefaultSuffix(suffix);
+        });
+    }
     if (!request.initialFile.isEmpty())
         dialog.selectFile(request.initialFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+        return std::nullopt;
+    const int index = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    return SaveChoice{dialog.selectedFiles().constFirst(), std::max(index, 0) + 1};
 }
 
 } // namespace orvane

@@ -22,7 +22,7 @@ public:
     std::optional<QColor> chooseColour(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     QString chooseOpenFile(const FileDialogSpec &request) override;
-    QString chooseSaveFile(const FileDialogSpec &request) override;
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -6,7 +6,7 @@ namespace orvane {
 
 void UniformRandom::reseedFromClock(const Clock &clock)
 {
-    m_engine.seed(static_cast<std::uint64_t>(clock.now().toMSecsSinceEpoch()));
+    m_engine.seed(static_cast<std::uint64_t>(clock.msecsSinceEpoch()));
 }
 
 int UniformRandom::below(int bound)

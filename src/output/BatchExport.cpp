@@ -7,10 +7,15 @@
 #include "platform/FileNames.h"
 #include "platform/PathProblem.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
+#include <QThreadPool>
 
+#include <atomic>
 #include <optional>
 
 #include <cerrno>
@@ -23,6 +28,9 @@ namespace {
 
 // A longer line is a job no one meant; it is reported and skipped.
 constexpr qint64 kMaxLineBytes = 64 * 1024;
+// Jobs handed to each thread between two reports: enough to keep every core busy, few
+// enough that results and progress appear as the batch goes.
+constexpr int kJobsPerThread = 16;
 
 // The next line of in without its line end; an Error for a line over the limit, which is
 // skipped to its end. Nothing once in has ended.
@@ -55,35 +63,107 @@ std::optional<Result<ExportRequest>> jobOf(const Result<QByteArray> &line)
     return parseExportArguments(*args);
 }
 
+// One line's job and, once run, its result.
+struct BatchJob {
+    qint64 lineNumber = 0;
+    Result<ExportRequest> request;
+    std::optional<Result<QStringList>> result;
+};
+
+// The jobs of a batch in runs that may go in parallel: a run ends before a job that
+// writes a file an earlier job of the run writes, so that the later line still wins.
+class JobReader {
+public:
+    explicit JobReader(QIODevice &in) : m_in(in) {}
+
+    // The next run of at most limit jobs; empty at the end of the input.
+    QList<BatchJob> nextRun(qsizetype limit)
+    {
+        QList<BatchJob> run;
+        QSet<QString> outputs;
+        while (run.size() < limit) {
+            if (!m_held) {
+                m_held = readJob();
+                if (!m_held)
+                    break;
+            }
+            if (m_held->request) {
+                const QString output = QDir::cleanPath(QFileInfo(m_held->request->file).absoluteFilePath());
+                if (outputs.contains(output))
+                    break;
+                outputs.insert(output);
+            } else {
+                m_held->result = Result<QStringList>(m_held->request.error());
+            }
+            run.append(std::move(*m_held));
+            m_held.reset();
+        }
+        return run;
+    }
+
+private:
+    // The job of the next line that has one; none at the end of the input.
+    std::optional<BatchJob> readJob()
+    {
+        while (const std::optional<Result<QByteArray>> line = nextLine(m_in)) {
+            ++m_lineNumber;
+            if (std::optional<Result<ExportRequest>> job = jobOf(*line))
+                return BatchJob{m_lineNumber, std::move(*job), std::nullopt};
+        }
+        return std::nullopt;
+    }
+
+    QIODevice &m_in;
+    qint64 m_lineNumber = 0;
+    std::optional<BatchJob> m_held;
+};
+
+// Runs the jobs that have no result yet on the pool's threads.
+void runJobs(QList<BatchJob> &jobs, QThreadPool &pool, ExportSettingsCache &settings)
+{
+    std::atomic<qsizetype> next = 0;
+    const int workers = static_cast<int>(std::min<qsizetype>(pool.maxThreadCount(), jobs.size()));
+    for (int w = 0; w < workers; ++w) {
+        pool.start([&] {
+            for (qsizetype i = next++; i < jobs.size(); i = next++) {
+                if (!jobs[i].result)
+                    jobs[i].result = exportStamp(*jobs[i].request, &settings);
+            }
+        });
+    }
+    pool.waitForDone();
+}
+
 } // namespace
 
 int runBatch(QIODevice &in, QTextStream &err, bool progress)
 {
     ExportSettingsCache settings;
+    QThreadPool pool;
+    pool.setExpiryTimeout(-1);   // the threads keep their fonts for the whole batch
+    const qsizetype runLength = qsizetype(kJobsPerThread) * pool.maxThreadCount();
+    JobReader reader(in);
     QElapsedTimer clock;
     clock.start();
-    qint64 lineNumber = 0;
     qint64 done = 0;
     qint64 failed = 0;
     bool progressShown = false;
-    while (const std::optional<Result<QByteArray>> line = nextLine(in)) {
-        ++lineNumber;
-        const std::optional<Result<ExportRequest>> job = jobOf(*line);
-        if (!job)
-            continue;
-        const Result<QStringList> result = *job ? exportStamp(**job, &settings) : Result<QStringList>(job->error());
+    for (QList<BatchJob> jobs = reader.nextRun(runLength); !jobs.isEmpty(); jobs = reader.nextRun(runLength)) {
+        runJobs(jobs, pool, settings);
         if (progressShown)
             err << "\r\x1b[K";
-        const QString prefix = QStringLiteral("orvane: line %1: ").arg(lineNumber);
-        if (result) {
-            for (const QString &notice : *result)
-                err << prefix << "warning: " << notice << "\n";
-            err << prefix << "wrote " << (*job)->file << "\n";
-        } else {
-            ++failed;
-            err << prefix << result.error().message << "\n";
+        for (const BatchJob &job : jobs) {
+            const QString prefix = QStringLiteral("orvane: line %1: ").arg(job.lineNumber);
+            if (*job.result) {
+                for (const QString &notice : **job.result)
+                    err << prefix << "warning: " << notice << "\n";
+                err << prefix << "wrote " << job.request->file << "\n";
+            } else {
+                ++failed;
+                err << prefix << job.result->error().message << "\n";
+            }
         }
-        ++done;
+        done += jobs.size();
         if (progress && clock.elapsed() > 1000) {
             err << "orvane: " << done << " done, " << failed << " failed" << Qt::flush;
             progressShown = true;

@@ -180,7 +180,8 @@ ResolvedFont::ResolvedFont(const LogFont &font)
 
 const ResolvedFont &ResolvedFont::of(const LogFont &font)
 {
-    static QHash<LogFont, std::shared_ptr<const ResolvedFont>> fonts;
+    // Per thread: a QFont and its engines belong to the thread that uses them.
+    thread_local QHash<LogFont, std::shared_ptr<const ResolvedFont>> fonts;
     LogFont key = font;
     key.escapement = 0;
     auto it = fonts.constFind(key);

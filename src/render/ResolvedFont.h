@@ -46,8 +46,8 @@ class ResolvedFont {
 public:
     explicit ResolvedFont(const LogFont &font);
 
-    // The resolved font of a description, shared and kept for the life of the program
-    // (fonts do not change between renders; the drawing is never cached).
+    // The resolved font of a description, kept for the life of the calling thread and used
+    // on that thread only (fonts do not change between renders; the drawing is never cached).
     static const ResolvedFont &of(const LogFont &font);
 
     const QFont &qfont() const { return m_font; }

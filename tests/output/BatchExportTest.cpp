@@ -93,6 +93,32 @@ TEST_F(Batch, EveryJobAsASingleExportWithItsResultByLine)
     EXPECT_EQ(lines[7], QStringLiteral("orvane: line 10: wrote %1last.png").arg(d));
 }
 
+// Jobs run on several threads and report in the order of their lines; of two lines that
+// write one file, the later one's picture is the file.
+TEST_F(Batch, ParallelJobsReportInLineOrderAndTheLastWriterWins)
+{
+    const QString d = dir.path() + QLatin1Char('/');
+    QByteArray input;
+    for (int day = 1; day <= 28; ++day)
+        input += QStringLiteral("--export %1day%2.png --date 2025-02-%3\n").arg(d).arg(day).arg(day, 2, 10, QLatin1Char('0')).toUtf8();
+    input += "--export " + d.toUtf8() + "day3.png --kind name --date 2025-02-03\n";
+    input += "--export " + d.toUtf8() + "./day3.png --date 2025-02-20\n";
+
+    QString errors;
+    ASSERT_EQ(run(input, errors), 0) << errors.toStdString();
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 30);
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("orvane: line %1: wrote ").arg(i + 1))) << lines[i].toStdString();
+
+    QString unused;
+    QTextStream err(&unused);
+    ASSERT_EQ(runExport({"--export", d + "single.png", "--date", "2025-02-20"}, err), 0);
+    EXPECT_EQ(test::fileBytes(d + "day3.png"), test::fileBytes(d + "single.png"));
+    EXPECT_EQ(test::fileBytes(d + "day20.png"), test::fileBytes(d + "single.png"));
+    EXPECT_NE(test::fileBytes(d + "day19.png"), test::fileBytes(d + "single.png"));
+}
+
 TEST_F(Batch, ASourceThatIsNoFileIsRefused)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("jobs")));

@@ -61,7 +61,8 @@ type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
 grep -q "<launchable type=\"desktop-id\">orvane.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch orvane.desktop"
 
-# A file manager sees a settings file by its extension, and by its first lines without one.
+# A file manager sees a settings file by its first lines, with or without its extension,
+# and leaves the INI files of other programs to the text editor.
 xdg="$work/xdg"
 mkdir -p "$xdg/mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$mime" "$xdg/mime/packages/"
@@ -70,13 +71,14 @@ mkdir -p "$work/files"
 cp "$source_dir/tests/fixtures/settings/base.ini" "$work/files/seal.ini"
 printf '\xef\xbb\xbf[General]\nFileType=orvane\n' >"$work/files/seal-without-extension"
 printf 'just words\n' >"$work/files/notes"
+printf '[Desktop]\r\nFileType=Other\r\n' >"$work/files/other.ini"
 content_type() {
     XDG_DATA_DIRS="$xdg" XDG_DATA_HOME="$work/none" \
         gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
 }
-for f in seal.ini seal-without-extension notes; do
+for f in seal.ini seal-without-extension notes other.ini; do
     want="$type"
-    [ "$f" = notes ] && want=text/plain
+    case "$f" in notes | other.ini) want=text/plain ;; esac
     got="$(content_type "$work/files/$f")"
     [ "$got" = "$want" ] || fail "$f is seen as '$got', not $want"
 done

@@ -1,5 +1,6 @@
 #include "output/ExactPalette.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvane {
@@ -57,12 +58,7 @@ QImage withExactPalette(const QImage &picture)
         return picture;
     ColourIndex index;
     for (int y = 0; y < picture.height(); ++y) {
-        // Premultiplied rows are taken apart by Qt's own conversion, one at a time, so that
-        // every colour is what Qt would write for the whole picture.
-        const QImage row = premultiplied ? QImage(picture.constScanLine(y), picture.width(), 1, format)
-                                               .convertToFormat(QImage::Format_ARGB32)
-                                         : QImage();
-        const auto *in = reinterpret_cast<const QRgb *>(premultiplied ? row.constScanLine(0) : picture.constScanLine(y));
+        const auto *in = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         uchar *out = indexed.scanLine(y);
         // Runs of one colour are the rule on a stamp: the paper, the ink.
         QRgb last = ~in[0];
@@ -77,7 +73,15 @@ QImage withExactPalette(const QImage &picture)
             out[x] = static_cast<uchar>(lastIndex);
         }
     }
-    indexed.setColorTable(index.colours());
+    QList<QRgb> table = index.colours();
+    if (premultiplied) {
+        // Qt's own conversion takes the colours apart, so that each is what Qt writes for
+        // the pixels of the whole picture.
+        const QImage colours = QImage(reinterpret_cast<const uchar *>(table.constData()), int(table.size()), 1, format)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        std::copy_n(reinterpret_cast<const QRgb *>(colours.constScanLine(0)), table.size(), table.begin());
+    }
+    indexed.setColorTable(table);
     indexed.setDotsPerMeterX(picture.dotsPerMeterX());
     indexed.setDotsPerMeterY(picture.dotsPerMeterY());
     return indexed;

@@ -5,6 +5,7 @@
 #include "output/ExportSettings.h"
 #include "output/JobLine.h"
 #include "platform/FileNames.h"
+#include "platform/FileReplacement.h"
 #include "platform/PathProblem.h"
 
 #include <QDir>
@@ -127,7 +128,7 @@ void runJobs(QList<BatchJob> &jobs, QThreadPool &pool, ExportSettingsCache &sett
         pool.start([&] {
             for (qsizetype i = next++; i < jobs.size(); i = next++) {
                 if (!jobs[i].result)
-                    jobs[i].result = exportStamp(*jobs[i].request, &settings);
+                    jobs[i].result = exportStamp(*jobs[i].request, &settings, DiskFlush::Later);
             }
         });
     }
@@ -148,6 +149,7 @@ int runBatch(QIODevice &in, QTextStream &err, bool progress)
     qint64 done = 0;
     qint64 failed = 0;
     bool progressShown = false;
+    QSet<QString> folders;   // of the pictures written, flushed to the disk once at the end
     for (QList<BatchJob> jobs = reader.nextRun(runLength); !jobs.isEmpty(); jobs = reader.nextRun(runLength)) {
         runJobs(jobs, pool, settings);
         if (progressShown)
@@ -158,6 +160,7 @@ int runBatch(QIODevice &in, QTextStream &err, bool progress)
                 for (const QString &notice : **job.result)
                     err << prefix << "warning: " << notice << "\n";
                 err << prefix << "wrote " << job.request->file << "\n";
+                folders.insert(QFileInfo(job.request->file).absolutePath());
             } else {
                 ++failed;
                 err << prefix << job.result->error().message << "\n";
@@ -171,6 +174,10 @@ int runBatch(QIODevice &in, QTextStream &err, bool progress)
     }
     if (progressShown)
         err << "\n";
+    if (const Status flushed = flushFileSystems(folders.values()); !flushed) {
+        err << "orvane: the pictures written may not have reached the disk: " << flushed.error().message << "\n";
+        ++failed;
+    }
     err.flush();
     return failed > 0 ? 1 : 0;
 }

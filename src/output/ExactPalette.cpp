@@ -57,13 +57,14 @@ QImage withExactPalette(const QImage &picture)
     if (indexed.isNull())
         return picture;
     ColourIndex index;
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         uchar *out = indexed.scanLine(y);
         // Runs of one colour are the rule on a stamp: the paper, the ink.
         QRgb last = ~in[0];
         int lastIndex = 0;
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (in[x] != last) {
                 last = in[x];
                 lastIndex = index.indexOf(last | opaque);

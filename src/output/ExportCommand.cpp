@@ -32,7 +32,7 @@ std::unique_ptr<Clock> clockFor(const ExportRequest &request)
 
 // The stamp drawn as the request asks, written in its format straight into the file,
 // which replaces an older one only once it is whole.
-Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &clock)
+Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &clock, DiskFlush flush)
 {
     doc.activeKind = request.kind.value_or(doc.activeKind);
     if (request.mode)
@@ -61,7 +61,7 @@ Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &
     }
     const StampPicture picture(pipeline.previewImage(), pipeline.previewMetafile(), doc.General.clipMode, request.size);
     if (const Status written =
-            replaceFile(request.file, [&](QIODevice &file) { return request.format->write(picture, file); });
+            replaceFile(request.file, [&](QIODevice &file) { return request.format->write(picture, file); }, flush);
         !written)
         return Error::failed(QStringLiteral("cannot write '%1': %2").arg(request.file, written.error().message));
     return {};
@@ -69,7 +69,7 @@ Status exportFile(const ExportRequest &request, StampDocument doc, const Clock &
 
 } // namespace
 
-Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCache *cache)
+Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCache *cache, DiskFlush flush)
 {
     const std::unique_ptr<Clock> clock = clockFor(request);
     LoadedSettings settings{StampDocument(clock->today()), {}};
@@ -80,7 +80,7 @@ Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCach
             return loaded.error();
         settings = std::move(*loaded);
     }
-    if (const Status written = exportFile(request, std::move(settings.document), *clock); !written)
+    if (const Status written = exportFile(request, std::move(settings.document), *clock, flush); !written)
         return written.error();
     return settings.notices;
 }

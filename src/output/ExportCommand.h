@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/StampDocument.h"
+#include "platform/FileReplacement.h"
 #include "platform/Result.h"
 
 #include <QDate>
@@ -36,7 +37,9 @@ struct ExportRequest {
 // Draws the requested stamp headless and writes the file, replacing an existing one only
 // once the new one is whole. Returns the notices of the settings file's load (keys that
 // took their defaults), one line each. With a cache, each settings file is loaded once.
-Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCache *cache = nullptr);
+// The file reaches the disk before the return, or later with flushFileSystems().
+Result<QStringList> exportStamp(const ExportRequest &request, ExportSettingsCache *cache = nullptr,
+                                DiskFlush flush = DiskFlush::Now);
 
 // Runs one export: the notices as warnings and a failure as one line each on err. Returns
 // the exit code (ExitCode).

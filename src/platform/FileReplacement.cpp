@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
 
 #include <cerrno>
 #include <climits>
@@ -83,18 +85,45 @@ int createBeside(const QByteArray &target, QByteArray &name)
     return -1;
 }
 
-// A device writing straight to a file descriptor, which keeps the system's reason of a
-// failed write.
+// A device writing to a file descriptor, which keeps the system's reason of a failed
+// write. Small writes (an encoder's chunk headers and checksums) are gathered into one
+// system call of up to kBufferBytes; flushPending() writes what is held back.
 class DescriptorDevice final : public QIODevice {
 public:
-    explicit DescriptorDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit DescriptorDevice(int fd) : m_fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        m_pending.reserve(kBufferBytes);
+    }
 
     int failure() const { return m_errno; }
+
+    bool flushPending()
+    {
+        const bool done = writeThrough(m_pending.constData(), m_pending.size());
+        m_pending.clear();
+        return done;
+    }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
+        if (m_pending.size() + size > kBufferBytes && !flushPending())
+            return -1;
+        if (size >= kBufferBytes)
+            return writeThrough(data, size) ? size : -1;
+        m_pending.append(data, size);
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kBufferBytes = 64 * 1024;
+
+    bool writeThrough(const char *data, qint64 size)
+    {
+        if (m_errno != 0)
+            return false;
         qint64 written = 0;
         while (written < size) {
             const ssize_t n = ::write(m_fd, data + written, static_cast<size_t>(size - written));
@@ -103,23 +132,23 @@ protected:
             if (n <= 0) {
                 m_errno = n < 0 ? errno : ENOSPC;
                 setErrorString(systemReason(m_errno));
-                return -1;
+                return false;
             }
             written += n;
         }
-        return written;
+        return true;
     }
 
-private:
     int m_fd;
     int m_errno = 0;
+    QByteArray m_pending;
 };
 
 // The contents written into the file descriptor given.
 using FdWriter = std::function<Status(int fd)>;
 
 Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray &target,
-                           const struct stat *previous, const FdWriter &write)
+                           const struct stat *previous, const FdWriter &write, DiskFlush flush)
 {
     Status done = write(fd);
     if (done && previous) {
@@ -130,7 +159,7 @@ Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray
         if (::fchmod(fd, previous->st_mode & 07777) != 0)
             done = systemError(errno);
     }
-    if (done && ::fsync(fd) != 0)
+    if (done && flush == DiskFlush::Now && ::fsync(fd) != 0)
         done = systemError(errno);
     const Status closed = closeChecked(fd);
     if (done && !closed)
@@ -144,7 +173,7 @@ Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray
 
 // Writes the file in place, creating it when it is missing. Its room is reserved first, so
 // that a full disk is found before any byte of the old contents is overwritten.
-Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
+Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes, DiskFlush flush)
 {
     const int create = exists ? 0 : O_CREAT | O_EXCL;
     int fd;
@@ -170,7 +199,7 @@ Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
         done = writeAll(fd, bytes);
     if (done && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         done = systemError(errno);
-    if (done && ::fsync(fd) != 0)
+    if (done && flush == DiskFlush::Now && ::fsync(fd) != 0)
         done = systemError(errno);
     const Status closed = closeChecked(fd);
     if (done && !closed)
@@ -182,7 +211,7 @@ Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes)
 
 // Replaces the file at path: through a new file beside it written by write, else by
 // writeInPlace(target, exists).
-Status replace(const QString &path, const FdWriter &write,
+Status replace(const QString &path, DiskFlush flush, const FdWriter &write,
                const std::function<Status(const QByteArray &target, bool exists)> &inPlace)
 {
     keepRunningAtFileSizeLimit();
@@ -197,38 +226,61 @@ Status replace(const QString &path, const FdWriter &write,
     QByteArray temporary;
     const int fd = createBeside(target, temporary);
     if (fd >= 0)
-        return writeThroughNewFile(fd, temporary, target, exists ? &previous : nullptr, write);
+        return writeThroughNewFile(fd, temporary, target, exists ? &previous : nullptr, write, flush);
     return inPlace(target, exists);
 }
 
 } // namespace
 
-Status replaceFile(const QString &path, QByteArrayView bytes)
+Status replaceFile(const QString &path, QByteArrayView bytes, DiskFlush flush)
 {
     return replace(
-        path, [bytes](int fd) { return writeAll(fd, bytes); },
-        [bytes](const QByteArray &target, bool exists) { return writeInPlace(target, exists, bytes); });
+        path, flush, [bytes](int fd) { return writeAll(fd, bytes); },
+        [bytes, flush](const QByteArray &target, bool exists) { return writeInPlace(target, exists, bytes, flush); });
 }
 
-Status replaceFile(const QString &path, const ContentWriter &write)
+Status replaceFile(const QString &path, const ContentWriter &write, DiskFlush flush)
 {
     const auto intoFile = [&write](int fd) -> Status {
         DescriptorDevice file(fd);
         const Status written = write(file);
+        file.flushPending();
         // A failed write of the file is told by the system's reason, whatever the writer saw.
         if (file.failure() != 0)
             return systemError(file.failure());
         return written;
     };
-    const auto gatheredInPlace = [&write](const QByteArray &target, bool exists) -> Status {
+    const auto gatheredInPlace = [&write, flush](const QByteArray &target, bool exists) -> Status {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (const Status written = write(buffer); !written)
             return written;
-        return writeInPlace(target, exists, bytes);
+        return writeInPlace(target, exists, bytes, flush);
     };
-    return replace(path, intoFile, gatheredInPlace);
+    return replace(path, flush, intoFile, gatheredInPlace);
+}
+
+Status flushFileSystems(const QStringList &paths)
+{
+    QSet<dev_t> flushed;
+    for (const QString &path : paths) {
+        const QByteArray name = encodeFileName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0)
+            return systemError(errno);
+        struct stat info {};
+        Status done;
+        if (::fstat(fd, &info) != 0)
+            done = systemError(errno);
+        else if (!flushed.contains(info.st_dev) && ::syncfs(fd) != 0)
+            done = systemError(errno);
+        flushed.insert(info.st_dev);
+        ::close(fd);
+        if (!done)
+            return done;
+    }
+    return {};
 }
 
 } // namespace orvane

@@ -88,6 +88,28 @@ TEST_F(FileReplacement, StreamedContentsReplaceTheFileOnlyWhenWhole)
     EXPECT_EQ(fileBytes(locked), QByteArray("new and the rest"));
 }
 
+// Small and large writes, gathered or written through, land in their order; a file left
+// for a later flush is whole at once, and the flush names a folder it cannot reach.
+TEST_F(FileReplacement, StreamedWritesOfEverySizeKeepTheirOrder)
+{
+    QByteArray expected;
+    const ContentWriter writes = [&expected](QIODevice &device) -> Status {
+        for (const int size : {1, 70000, 3, 65535, 65536, 2, 131072, 5}) {
+            const QByteArray piece(size, static_cast<char>('a' + size % 26));
+            expected += piece;
+            device.write(piece);
+        }
+        return {};
+    };
+    const QString file = path(QStringLiteral("stamp.png"));
+    ASSERT_TRUE(replaceFile(file, writes, DiskFlush::Later));
+    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_TRUE(flushFileSystems({dir.path()}));
+    const Status missing = flushFileSystems({dir.path(), path(QStringLiteral("absent"))});
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().message.isEmpty());
+}
+
 // Whatever is under the name and is not a regular file stays as it was, and the reason
 // names what it is; a FIFO would block the writer, a device swallow the file.
 TEST_F(FileReplacement, RefusesWhatIsNotARegularFile)

@@ -37,12 +37,12 @@ QImage picturePreview(const QString &path, QSize size)
 
 Result<bool> ChooseBackground(StampDocument &doc, UserInteraction &ui)
 {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("背景画像ﾌｧｲﾙを開く");
-    spec.filter = backgroundFilter();
-    spec.initialDir = QDir::currentPath();
-    spec.picturePreview = &picturePreview;
-    const QString chosen = ui.chooseOpenFile(spec);
+    FileDialogOptions dialogOptions;
+    dialogOptions.title = QStringLiteral("背景画像ﾌｧｲﾙを開く");
+    dialogOptions.filter = backgroundFilter();
+    dialogOptions.initialDir = QDir::currentPath();
+    dialogOptions.picturePreview = &picturePreview;
+    const QString chosen = ui.chooseOpenFile(dialogOptions);
     if (chosen.isEmpty())
         return false;
     const QString path = QDir::toNativeSeparators(chosen);

@@ -32,13 +32,13 @@ QString exportFolder(const QString &programDir)
 Status ExportStampImage(const StampDocument &doc, const RenderPipeline &pipeline, UserInteraction &ui)
 {
     const QString folder = exportFolder(doc.ProgramDir);
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("印影をﾌｧｲﾙに保存 ( Orvane )");
-    spec.filter = exportFilter();
-    spec.defaultSuffix = QStringLiteral("bmp");
-    spec.initialDir = folder;
-    spec.initialFile = QDir(folder).filePath(QStringLiteral("stamp"));
-    const std::optional<SaveChoice> chosen = ui.chooseSaveTarget(spec);
+    FileDialogOptions dialogOptions;
+    dialogOptions.title = QStringLiteral("印影をﾌｧｲﾙに保存 ( Orvane )");
+    dialogOptions.filter = exportFilter();
+    dialogOptions.defaultSuffix = QStringLiteral("bmp");
+    dialogOptions.initialDir = folder;
+    dialogOptions.initialFile = QDir(folder).filePath(QStringLiteral("stamp"));
+    const std::optional<SaveChoice> chosen = ui.chooseSaveTarget(dialogOptions);
     if (!chosen)
         return {};
     const std::vector<const OutputFormat *> formats = exportFormats();

@@ -22,8 +22,8 @@ public:
     void applicationError(const QString &text) override { keep(text); }
     std::optional<QColor> chooseColour(const QColor &) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
-    QString chooseOpenFile(const FileDialogSpec &) override { return {}; }
-    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &) override { return std::nullopt; }
+    QString chooseOpenFile(const FileDialogOptions &) override { return {}; }
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogOptions &) override { return std::nullopt; }
 
 private:
     void keep(const QString &text);

@@ -12,7 +12,7 @@ QString displayText(const QString &text)
     return withJapaneseReasons(shown);
 }
 
-QString UserInteraction::chooseSaveFile(const FileDialogSpec &request)
+QString UserInteraction::chooseSaveFile(const FileDialogOptions &request)
 {
     const std::optional<SaveChoice> chosen = chooseSaveTarget(request);
     return chosen ? chosen->path : QString();

@@ -30,7 +30,7 @@ struct FontChoice {
 };
 
 // What the open and save dialogs are given.
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString title;
     QString filter;          // Qt filter text, e.g. "設定ﾌｧｲﾙ(*.ini)"
     // Without the dot. A save dialog with several filters appends the chosen filter's
@@ -71,11 +71,11 @@ public:
     virtual std::optional<QColor> chooseColour(const QColor &initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // Empty result = cancelled.
-    virtual QString chooseOpenFile(const FileDialogSpec &request) = 0;
+    virtual QString chooseOpenFile(const FileDialogOptions &request) = 0;
     // Nothing = cancelled.
-    virtual std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) = 0;
+    virtual std::optional<SaveChoice> chooseSaveTarget(const FileDialogOptions &request) = 0;
     // The chosen path alone; empty = cancelled.
-    QString chooseSaveFile(const FileDialogSpec &request);
+    QString chooseSaveFile(const FileDialogOptions &request);
 
     // Shows a failure in the box its Error asks for (information and warning boxes after a beep).
     void showFailure(const Error &error);

@@ -135,9 +135,9 @@ bool DocumentCommands::ExitQuery()
     return true;
 }
 
-FileDialogSpec DocumentCommands::dialogSpec(const QString &title) const
+FileDialogOptions DocumentCommands::dialogSpec(const QString &title) const
 {
-    FileDialogSpec request;
+    FileDialogOptions request;
     request.title = title;
     request.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini)");
     request.defaultSuffix = QStringLiteral("ini");

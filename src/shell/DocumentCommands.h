@@ -6,7 +6,7 @@ namespace orvane {
 
 struct Error;
 class PreferenceStore;
-struct FileDialogSpec;
+struct FileDialogOptions;
 struct SettingsContext;
 struct StampDocument;
 
@@ -52,7 +52,7 @@ private:
     bool load(const QString &path);
     bool saveTo(const QString &path);
     void resetToDefaults();
-    FileDialogSpec dialogSpec(const QString &title) const;
+    FileDialogOptions dialogSpec(const QString &title) const;
 
     StampDocument &m_doc;
     SettingsContext &m_settings;

@@ -42,7 +42,7 @@ TEST_F(FileCommands, SaveWithoutCurrentFileAsksForANameAndRemembersIt)
     click("SpeedButton2");
 
     ASSERT_EQ(m_ui.calls().size(), 1u);
-    const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
+    const FileDialogOptions &request = m_ui.calls()[0].fileSpec;
     EXPECT_EQ(m_ui.calls()[0].kind, QStringLiteral("save"));
     EXPECT_EQ(request.title, QStringLiteral("名前を付けて保存 ( Orvane )"));
     EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini)"));
@@ -95,7 +95,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndShowsItsTab)
     m_ui.answerOpenFile(path);
     click("SpeedButton1");
     ASSERT_EQ(m_ui.calls().size(), 1u);
-    const FileDialogSpec &request = m_ui.calls()[0].fileSpec;
+    const FileDialogOptions &request = m_ui.calls()[0].fileSpec;
     EXPECT_EQ(request.title, QStringLiteral("設定ﾌｧｲﾙを開く"));
     EXPECT_EQ(request.filter, QStringLiteral("設定ﾌｧｲﾙ(*.ini)"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("ini"));

@@ -153,12 +153,12 @@ TEST_F(PictureCommands, ExportWritesTheFormatOfTheChosenFilter)
     m_ui.answerSaveFile(bmpNamedJpeg, 4);
     click("Button42");
     ASSERT_EQ(m_ui.calls().size(), 1u);
-    const FileDialogSpec &spec = m_ui.calls().front().fileSpec;
-    EXPECT_EQ(spec.title, QStringLiteral("印影をﾌｧｲﾙに保存 ( Orvane )"));
-    EXPECT_EQ(spec.filter, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp) (*.bmp);;ｴﾝﾊﾝｽﾄﾒﾀﾌｧｲﾙ (*.emf) (*.emf);;"
+    const FileDialogOptions &dialogOptions = m_ui.calls().front().fileSpec;
+    EXPECT_EQ(dialogOptions.title, QStringLiteral("印影をﾌｧｲﾙに保存 ( Orvane )"));
+    EXPECT_EQ(dialogOptions.filter, QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp) (*.bmp);;ｴﾝﾊﾝｽﾄﾒﾀﾌｧｲﾙ (*.emf) (*.emf);;"
                                           "Windowsﾒﾀﾌｧｲﾙ (*.wmf) (*.wmf);;Jpegﾌｧｲﾙ (*.jpg) (*.jpg)"));
-    EXPECT_EQ(spec.defaultSuffix, QStringLiteral("bmp"));
-    EXPECT_EQ(spec.initialFile, m_programDir + QStringLiteral("stamp"));
+    EXPECT_EQ(dialogOptions.defaultSuffix, QStringLiteral("bmp"));
+    EXPECT_EQ(dialogOptions.initialFile, m_programDir + QStringLiteral("stamp"));
     EXPECT_TRUE(fileBytes(bmpNamedJpeg).startsWith("\xFF\xD8\xFF"));
     EXPECT_TRUE(child<QPushButton>("Button1")->hasFocus());
 

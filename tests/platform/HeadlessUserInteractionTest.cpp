@@ -14,7 +14,7 @@ TEST(HeadlessUserInteraction, KeepsEveryTextOnOneLineAndDeclinesEveryQuestion)
     EXPECT_EQ(ui.plainBox(QStringLiteral("t"), QStringLiteral("q"), MessageButtons::YesNoCancel), MessageAnswer::No);
     EXPECT_EQ(ui.plainBox(QStringLiteral("t"), QStringLiteral("i"), MessageButtons::Ok), MessageAnswer::Ok);
     ui.applicationError(QStringLiteral("'$6G' は整数ではありません"));
-    EXPECT_EQ(ui.chooseOpenFile(FileDialogSpec{}), QString());
+    EXPECT_EQ(ui.chooseOpenFile(FileDialogOptions{}), QString());
     EXPECT_EQ(ui.chooseColour(Qt::red), std::nullopt);
     EXPECT_EQ(ui.messages(),
               (QStringList{QStringLiteral("前回登録されたﾌｧｲﾙが見つかりません。 ﾌｧｲﾙ名　a.ini デフォルト設定で起動します。"),

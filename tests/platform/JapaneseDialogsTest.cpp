@@ -75,7 +75,7 @@ TEST_F(JapaneseQtTexts, FileDialogShowsTheFilterOnceWithItsPattern)
             patterns = model->nameFilters();
         dialog.reject();
     });
-    FileDialogSpec request;
+    FileDialogOptions request;
     request.title = QStringLiteral("設定ﾌｧｲﾙを開く");
     request.filter = QStringLiteral("設定ﾌｧｲﾙ(*.ini)");
     EXPECT_TRUE(ui.chooseOpenFile(request).isEmpty());

@@ -104,14 +104,14 @@ std::optional<FontChoice> ScriptedUserInteraction::chooseFont(const FontChoice &
     return answer ? std::get<std::optional<FontChoice>>(*answer) : std::nullopt;
 }
 
-QString ScriptedUserInteraction::chooseOpenFile(const FileDialogSpec &request)
+QString ScriptedUserInteraction::chooseOpenFile(const FileDialogOptions &request)
 {
     record(QStringLiteral("open"), request.title).fileSpec = request;
     const auto answer = take(QStringLiteral("open"), request.title);
     return answer ? std::get<QString>(*answer) : QString();
 }
 
-std::optional<SaveChoice> ScriptedUserInteraction::chooseSaveTarget(const FileDialogSpec &request)
+std::optional<SaveChoice> ScriptedUserInteraction::chooseSaveTarget(const FileDialogOptions &request)
 {
     record(QStringLiteral("save"), request.title).fileSpec = request;
     const auto answer = take(QStringLiteral("save"), request.title);

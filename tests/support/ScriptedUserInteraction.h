@@ -17,7 +17,7 @@ struct InteractionCall {
     QString text;          // message text, or the dialog title
     MessageButtons buttons = MessageButtons::Ok;
     bool afterBeep = false;
-    FileDialogSpec fileSpec;   // open and save dialogs
+    FileDialogOptions fileSpec;   // open and save dialogs
     FontChoice fontPreset;     // font dialog
 };
 
@@ -51,8 +51,8 @@ public:
     void applicationError(const QString &text) override;
     std::optional<QColor> chooseColour(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
-    QString chooseOpenFile(const FileDialogSpec &request) override;
-    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) override;
+    QString chooseOpenFile(const FileDialogOptions &request) override;
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogOptions &request) override;
 
 private:
     using Answer =

@@ -159,7 +159,7 @@ std::optional<FontChoice> QtUserInteraction::chooseFont(const FontChoice &initia
     return choice;
 }
 
-QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &request)
+QString QtUserInteraction::chooseOpenFile(const FileDialogOptions &request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -176,7 +176,7 @@ QString QtUserInteraction::chooseOpenFile(const FileDialogSpec &request)
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<SaveChoice> QtUserInteraction::chooseSaveTarget(const FileDialogSpec &request)
+std::optional<SaveChoice> QtUserInteraction::chooseSaveTarget(const FileDialogOptions &request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

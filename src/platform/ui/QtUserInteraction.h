@@ -21,8 +21,8 @@ public:
     void applicationError(const QString &text) override;
     std::optional<QColor> chooseColour(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
-    QString chooseOpenFile(const FileDialogSpec &request) override;
-    std::optional<SaveChoice> chooseSaveTarget(const FileDialogSpec &request) override;
+    QString chooseOpenFile(const FileDialogOptions &request) override;
+    std::optional<SaveChoice> chooseSaveTarget(const FileDialogOptions &request) override;
 
 private:
     QPointer<QWidget> m_parent;

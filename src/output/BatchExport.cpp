@@ -28,7 +28,7 @@ namespace orvane {
 namespace {
 
 // A longer line is a job no one meant; it is reported and skipped.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
+constexpr qint64 kMaxLineBytes = qint64{64} * 1024;
 // Jobs handed to each thread between two reports: enough to keep every core busy, few
 // enough that results and progress appear as the batch goes.
 constexpr int kJobsPerThread = 16;

@@ -39,7 +39,7 @@ private:
 
     std::size_t hash(QRgb colour) const { return (colour * 2654435761u >> 8) % m_slots.size(); }
 
-    std::array<Slot, 4 * kMaxColours> m_slots{};
+    std::array<Slot, std::size_t{4} * kMaxColours> m_slots{};
     QList<QRgb> m_colours;
 };
 

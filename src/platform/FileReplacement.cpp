@@ -118,7 +118,7 @@ protected:
     }
 
 private:
-    static constexpr qsizetype kBufferBytes = 64 * 1024;
+    static constexpr qsizetype kBufferBytes = qsizetype{64} * 1024;
 
     bool writeThrough(const char *data, qint64 size)
     {
@@ -271,9 +271,7 @@ Status flushFileSystems(const QStringList &paths)
             return systemError(errno);
         struct stat info {};
         Status done;
-        if (::fstat(fd, &info) != 0)
-            done = systemError(errno);
-        else if (!flushed.contains(info.st_dev) && ::syncfs(fd) != 0)
+        if (::fstat(fd, &info) != 0 || (!flushed.contains(info.st_dev) && ::syncfs(fd) != 0))
             done = systemError(errno);
         flushed.insert(info.st_dev);
         ::close(fd);

@@ -22,7 +22,7 @@ namespace orvane {
 namespace {
 
 const FixedClock kClock{QDateTime(QDate(2024, 1, 1), QTime(9, 30))};
-const int kSizes[] = {2000, 4000, 6000, 8000, 9999};
+const int kSizes[] = {256, 1000, 2000, 4000, 6000, 8000, 9999};
 
 void transferPicture(benchmark::State &state, ClipMode mode)
 {

@@ -44,6 +44,18 @@ Kept &kept()
     return pictures;
 }
 
+// Qt flattens a path's curves in the path's own units, to a tolerance fitted to device
+// pixels only where the curves span more than a unit: a glyph outline of a small font under
+// a large scale is cut into hundreds of segments per curve. Mapped to device pixels first,
+// it is flattened no finer than the pixels need.
+void fillMapped(QPainter &painter, const QPainterPath &path, const QTransform &toDevice, const QColor &colour)
+{
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform());
+    painter.fillPath(toDevice.map(path), colour);
+    painter.setWorldTransform(world);
+}
+
 Picture paint(const QPainterPath &path, const QColor &colour, const QTransform &linear)
 {
     const QRect area = linear.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -51,8 +63,7 @@ Picture paint(const QPainterPath &path, const QColor &colour, const QTransform &
     picture.image.fill(Qt::transparent);
     QPainter painter(&picture.image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(linear * QTransform::fromTranslate(-area.left(), -area.top()));
-    painter.fillPath(path, colour);
+    fillMapped(painter, path, linear * QTransform::fromTranslate(-area.left(), -area.top()), colour);
     return picture;
 }
 
@@ -64,9 +75,12 @@ void fillKeptPath(QPainter &painter, const QPainterPath &path, const QColor &col
     const QPaintEngine *engine = painter.paintEngine();
     const bool raster = engine && engine->type() == QPaintEngine::Raster && !painter.viewTransformEnabled();
     const QRectF bounds = world.mapRect(path.boundingRect());
-    if (!raster || world.type() == QTransform::TxProject || bounds.isEmpty() ||
-        bounds.width() * bounds.height() > kMaxPicturePixels) {
+    if (!raster || world.type() == QTransform::TxProject || bounds.isEmpty()) {
         painter.fillPath(path, colour);
+        return;
+    }
+    if (bounds.width() * bounds.height() > kMaxPicturePixels) {
+        fillMapped(painter, path, world, colour);
         return;
     }
     const QPointF whole(std::floor(world.dx()), std::floor(world.dy()));

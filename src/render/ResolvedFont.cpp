@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -159,7 +160,7 @@ ResolvedFont::ResolvedFont(const LogFont &font)
     : m_vertical(font.faceName.startsWith(QLatin1Char('@'))), m_emboldened(emboldens(font))
 {
     m_font = qtFontFor(font, characterHeight(font), m_emboldened);
-    // Names the emboldened glyphs of a text in this font; the face goes last, with its
+    // Names the outline of a text in this font; the face goes last, with its
     // length, so that face and text cannot run into each other.
     m_identity = QStringLiteral("%1,%2,%3,%4,%5,%6:%7:")
                      .arg(font.height)
@@ -291,9 +292,9 @@ QTransform ResolvedFont::placement(const TextRun::Piece &p, int escapement) cons
     return t;
 }
 
-const QPainterPath &ResolvedFont::boldOutline(const TextRun::Piece &piece) const
+const QPainterPath &ResolvedFont::outline(const TextRun::Piece &piece) const
 {
-    if (!piece.boldOutline) {
+    if (!piece.outline) {
         QPainterPath outline;
         outline.setFillRule(Qt::WindingFill);
         for (const QGlyphRun &glyphs : piece.glyphs) {
@@ -301,23 +302,40 @@ const QPainterPath &ResolvedFont::boldOutline(const TextRun::Piece &piece) const
             const qreal strength = raw.pixelSize() * kEmboldenPerEm;
             const QList<quint32> indexes = glyphs.glyphIndexes();
             const QList<QPointF> positions = glyphs.positions();
-            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-                outline.addPath(emboldenedOutline(raw.pathForGlyph(indexes[i]), strength).translated(positions[i]));
+            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+                const QPainterPath glyph = raw.pathForGlyph(indexes[i]);
+                outline.addPath((m_emboldened ? emboldenedOutline(glyph, strength) : glyph).translated(positions[i]));
+            }
         }
-        piece.boldOutline = std::move(outline);
+        piece.outline = std::move(outline);
     }
-    return *piece.boldOutline;
+    return *piece.outline;
+}
+
+bool ResolvedFont::fillsOutlines(const QPainter &painter) const
+{
+    if (m_emboldened)
+        return true;
+    // The raster engine keeps glyph pictures up to this size in device pixels and fills
+    // larger glyphs from their paths, cutting curves far finer than the pixels need when
+    // a small font is scaled up.
+    constexpr qreal kLargestKeptGlyph = 64;
+    const QPaintEngine *engine = painter.paintEngine();
+    const qreal size = m_font.pixelSize();
+    return engine && engine->type() == QPaintEngine::Raster &&
+           size * size * std::abs(painter.worldTransform().determinant()) >= kLargestKeptGlyph * kLargestKeptGlyph;
 }
 
 namespace {
 
-// Underline and strikeout of emboldened glyphs, as thick as the glyphs' strokes grew.
-void drawDecorations(QPainter &painter, const TextRun::Piece &piece, const QGlyphRun &glyphs)
+// Underline and strikeout of glyphs filled from their outlines, as thick as the glyphs'
+// strokes grew when emboldened.
+void drawDecorations(QPainter &painter, const TextRun::Piece &piece, const QGlyphRun &glyphs, bool emboldened)
 {
     if (!glyphs.underline() && !glyphs.strikeOut())
         return;
     const QRawFont raw = glyphs.rawFont();
-    const qreal thickness = raw.lineThickness() + raw.pixelSize() * kEmboldenPerEm;
+    const qreal thickness = raw.lineThickness() + (emboldened ? raw.pixelSize() * kEmboldenPerEm : 0);
     const auto line = [&](qreal centre) {
         painter.fillRect(QRectF(0, centre - thickness / 2, piece.advance, thickness), painter.pen().color());
     };
@@ -336,10 +354,10 @@ void ResolvedFont::draw(QPainter &painter, const QPointF &topLeft, const QString
     const QTransform origin = QTransform::fromTranslate(topLeft.x(), topLeft.y()) * world;
     for (const TextRun::Piece &p : textRun.pieces) {
         painter.setWorldTransform(placement(p, escapement) * origin);
-        if (m_emboldened) {
-            fillKeptPath(painter, boldOutline(p), painter.pen().color(), m_identity + p.text);
+        if (fillsOutlines(painter)) {
+            fillKeptPath(painter, outline(p), painter.pen().color(), m_identity + p.text);
             for (const QGlyphRun &glyphs : p.glyphs)
-                drawDecorations(painter, p, glyphs);
+                drawDecorations(painter, p, glyphs, m_emboldened);
         } else {
             for (const QGlyphRun &glyphs : p.glyphs)
                 painter.drawGlyphRun(QPointF(0, 0), glyphs);

@@ -29,7 +29,8 @@ struct TextRun {
         qreal baseline = 0;        // the glyphs' baseline inside the piece's own layout
         bool turned = false;       // a full-width character of a vertical face: turned a quarter left
         QPointF shift;             // of a turned piece, upright, from the centre of its cell
-        mutable std::optional<QPainterPath> boldOutline;   // the emboldened glyphs, made when first drawn
+        // The glyphs as one path, emboldened for a synthetic bold; made when first filled.
+        mutable std::optional<QPainterPath> outline;
     };
     QList<Piece> pieces;
     int advance = 0;               // the text width, in pixels
@@ -73,7 +74,10 @@ public:
 private:
     TextRun layout(const QString &text) const;
     TextRun::Piece piece(const QString &text, bool turned, QVector<int> *dx = nullptr) const;
-    const QPainterPath &boldOutline(const TextRun::Piece &piece) const;
+    const QPainterPath &outline(const TextRun::Piece &piece) const;
+    // Whether glyphs under the painter's transform are filled from their outlines: those of
+    // a synthetic bold, and those large enough that the raster engine would fill paths.
+    bool fillsOutlines(const QPainter &painter) const;
 
     QFont m_font;
     bool m_vertical = false;

@@ -38,9 +38,10 @@ struct Kept {
     qsizetype bytes = 0;
 };
 
+// Per thread: batch jobs draw on several threads at once.
 Kept &kept()
 {
-    static Kept pictures;
+    thread_local Kept pictures;
     return pictures;
 }
 

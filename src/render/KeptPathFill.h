@@ -13,6 +13,7 @@ namespace orvane {
 // transform and sixteenth of a pixel of placement, and copied afterwards. A large picture
 // is filled directly, from the path mapped to device pixels; other devices and perspective
 // fill the path as it is. identity names the path: equal identities must have equal paths.
+// The pictures are kept per thread.
 void fillKeptPath(QPainter &painter, const QPainterPath &path, const QColor &colour, const QString &identity);
 
 } // namespace orvane

@@ -93,11 +93,14 @@ void BM_WriteFileOfTheSameSize(benchmark::State &state)
     state.counters["bytes"] = double(total);
 }
 
+// A warm-up first: the first hundreds of megabytes a process touches can cost the machine
+// ten times what they cost afterwards, and that first run would otherwise set every
+// repetition to a single iteration.
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (const int size : kSizes)
         b->Arg(size);
-    b->Unit(benchmark::kMillisecond)->Repetitions(3)->DisplayAggregatesOnly(true)->MinTime(0.2);
+    b->Unit(benchmark::kMillisecond)->Repetitions(3)->DisplayAggregatesOnly(true)->MinWarmUpTime(0.2)->MinTime(0.2);
 }
 
 BENCHMARK(BM_TransferPictureBitmap)->Apply(sizes);

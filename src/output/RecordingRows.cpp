@@ -1,5 +1,6 @@
 #include "output/RecordingRows.h"
 
+#include "platform/LargeImage.h"
 #include "render/Metafile.h"
 
 #include <QPainter>
@@ -18,7 +19,8 @@ RecordingRows::RecordingRows(const Metafile &recording, QSize output)
 {
     const int rows = static_cast<int>(std::clamp<qsizetype>(kBandBytes / (4 * qsizetype(std::max(1, output.width()))),
                                                             1, std::max(1, output.height())));
-    m_band = QImage(std::max(1, output.width()), rows, QImage::Format_ARGB32_Premultiplied);
+    // Cleared before every band is drawn.
+    m_band = largeImage(QSize(std::max(1, output.width()), rows), QImage::Format_ARGB32_Premultiplied, false);
 }
 
 void RecordingRows::drawBand(int top)

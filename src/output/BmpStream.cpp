@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,7 +91,9 @@ Status streamBmp(OutputRows &rows, QIODevice &device)
     std::vector<uchar> made(lineBytes, 0);   // the last row converted, padding zero
     qint64 madeKey = -1;
     bool haveMade = false;
-    std::vector<uchar> piece(std::max(kPieceBytes, lineBytes) / lineBytes * lineBytes);
+    // Whole rows, no more than the picture has: fresh memory costs a page fault per page.
+    const qsizetype pieceRows = std::clamp<qsizetype>(kPieceBytes / lineBytes, 1, size.height());
+    std::vector<uchar> piece(pieceRows * lineBytes);
     qsizetype filled = 0;
     for (int y = size.height() - 1; y >= 0; --y) {
         const qint64 key = rows.rowKey(y);

@@ -8,6 +8,8 @@
 # Every run has its own temporary and runtime folders, so that an instance of the program
 # running elsewhere on the machine (another user's, a test's) neither answers its
 # single-instance handshake nor shares its sockets.
+# The times come from the X server's notices, which tools/StartProbe.cpp waits for, so
+# that no polling competes with the program for the processors.
 # Reported: the median and range of the time until the window is mapped with its first
 # render (still off the screen) and until the start-up timer has centred it on the screen,
 # the peak resident memory of the running window, and the runs that did not start (the
@@ -15,62 +17,34 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${ORVANE_BIN:-$root/build/orvane}"
+probe="${ORVANE_PROBE:-$root/build/tools/orvane_start_probe}"
 runs="${1:-15}"
 shift || true
 
 work="$(mktemp -d)"
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 # Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-
-# Prints "x" of the main window (the 542-pixel-wide top-level "Orvane"), or nothing.
-window_x() {
-    xwininfo -root -tree 2>/dev/null | awk '/"Orvane": \("orvane"/ && / 542x/ {split($NF, p, "+"); print p[2]; exit}'
-}
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 mapped=() centred=() peaks=() failed=()
 for i in $(seq 0 "$runs"); do
     if [ "${FIRST_RUN:-0}" = 1 ]; then export XDG_CONFIG_HOME="$work/config-$i"; else export XDG_CONFIG_HOME="$work/config"; fi
     export TMPDIR="$work/tmp-$i" XDG_RUNTIME_DIR="$work/run-$i"
     mkdir -p -m 700 "$TMPDIR" "$XDG_RUNTIME_DIR"
-    start=$(now_ms)
-    "$bin" "$@" >"$work/output-$i" 2>&1 &
-    app=$!
-    t_mapped="" t_centred="" why=""
-    for _ in $(seq 2000); do
-        x="$(window_x)"
-        if [ -n "$x" ] && [ -z "$t_mapped" ]; then t_mapped=$(( $(now_ms) - start )); fi
-        if [ -n "$x" ] && [ "$x" -lt 1024 ]; then t_centred=$(( $(now_ms) - start )); break; fi
-        if ! kill -0 "$app" 2>/dev/null; then
-            wait "$app" 2>/dev/null && why="ended early with status 0" || why="ended early with status $?"
-            break
-        fi
-    done
-    [ -z "$why" ] && [ -z "$t_centred" ] && why="never showed its window"
-    peak=""
-    if [ -z "$why" ]; then
-        sleep 0.5
-        peak="$(awk '/VmHWM/ {print $2}' "/proc/$app/status" 2>/dev/null || true)"
-        [ -z "$peak" ] && why="ended before its memory was read"
-    fi
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
-    app=""
-    if [ -n "$why" ]; then
-        failed+=("run $i: $why$(head -c 300 "$work/output-$i" | tr '\n' ' ' | sed 's/^./: &/')")
+    if ! line="$("$probe" 542 "$bin" "$@" 2>"$work/output-$i")"; then
+        failed+=("run $i: $(head -c 300 "$work/output-$i" | tr '\n' ' ')")
         continue
     fi
     [ "$i" -eq 0 ] && continue
+    read -r t_mapped t_centred peak <<<"$line"
     mapped+=("$t_mapped") centred+=("$t_centred") peaks+=("$peak")
 done
 

@@ -9,7 +9,7 @@ packages=(
   libuemf-dev nettle-dev libicu-dev libjpeg62-turbo-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xclip xauth x11-utils imagemagick trayer xdotool
+  xvfb xclip xauth x11-utils libxcb1-dev imagemagick trayer xdotool
   scdoc man-db desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev lintian
 )

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QSysInfo>
@@ -62,10 +61,7 @@ TEST(SingleInstanceLock, NameLeftByACrashedInstanceDoesNotBlockTheStart)
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write("99999999\norvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
-    QLocalServer probe;
-    ASSERT_TRUE(probe.listen(name));
-    const QByteArray path = QFile::encodeName(probe.fullServerName());
-    probe.close();
+    const QByteArray path = QFile::encodeName(name);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

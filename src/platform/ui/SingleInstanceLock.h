@@ -5,13 +5,14 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace orvane {
 
 // One running instance per user. The first instance holds a lock file and listens on a
-// local socket beside it, both under one path; a later start finds the lock held, reaches
+// Unix socket beside it, both under one path (plain sockets: the handshake needs no
+// network library loaded at every start); a later start finds the lock held, reaches
 // the socket to ask the holder to come to the front, and ends. A lock or a socket left by
 // an instance that crashed does not count as running.
 class SingleInstanceLock : public QObject {
@@ -37,10 +38,13 @@ Q_SIGNALS:
 
 private:
     bool signalRunningInstance();
+    bool listen();
+    void answerCallers();
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_calls = nullptr;
 };
 
 } // namespace orvane

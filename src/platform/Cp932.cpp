@@ -1,6 +1,7 @@
 #include "platform/Cp932.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/udata.h>
 
 #include <algorithm>
 #include <memory>
@@ -77,8 +78,17 @@ QByteArray fromUnicode(UConverter *conv, const QString &text, UErrorCode &status
 
 Status available()
 {
-    if (converter())
-        return {};
+    // The converter's data is looked up, not loaded: the converter itself, with its
+    // tables, is built by the first conversion, which a start without a settings file
+    // does not make.
+    UErrorCode status = U_ZERO_ERROR;
+    const char *dataName = ucnv_getAlias(kConverterName, 0, &status);
+    if (U_SUCCESS(status) && dataName) {
+        UDataMemory *data = udata_open(nullptr, "cnv", dataName, &status);
+        udata_close(data);
+        if (U_SUCCESS(status))
+            return {};
+    }
     return Error::unavailable(QStringLiteral("ICU has no %1 converter, so settings files (Shift-JIS) can be neither "
                                              "read nor written; install the ICU data of your system (libicu)")
                                   .arg(QLatin1String(kConverterName)));

@@ -4,8 +4,10 @@
 
 namespace orvane {
 
-// The program's own icon, a round red seal on paper, drawn at any size from the same SVG
-// that the desktop menu shows. Also reachable as the resource ":/icons/orvane.svg".
+// The program's own icon, a round red seal on paper, drawn for every size asked from the
+// SVG that the desktop menu shows: at 16, 32 and 48 pixels, the sizes it offers, as
+// pictures drawn at build time (":/icons/orvane-SIZE.png"), at any other size from the
+// SVG itself (":/icons/orvane.svg").
 QIcon programIcon();
 
 } // namespace orvane

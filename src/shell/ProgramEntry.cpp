@@ -57,6 +57,9 @@ int runHeadless(int argc, char *argv[], const std::function<int(QTextStream &)> 
 
 int runWindow(int argc, char *argv[], const QString &settings)
 {
+    // The menu bar stays in the window, whose fixed size counts it, rather than moving to a
+    // desktop's global menu; nor does the start wait on the session bus to look for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     nameApplication();
     installQtJapanese();

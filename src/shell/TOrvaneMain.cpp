@@ -296,7 +296,8 @@ void TOrvaneMain::showPreview()
 {
     const PreviewImage &preview = m_pipeline.previewImage();
     m_form->preview->setGeometry(preview.place);
-    m_form->preview->setPixmap(QPixmap::fromImage(preview.bitmap));
+    // Kept in the picture's own format, the pixmap shares its pixels rather than copying them.
+    m_form->preview->setPixmap(QPixmap::fromImage(preview.bitmap, Qt::NoFormatConversion));
 }
 
 void TOrvaneMain::showDocument()

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -109,6 +111,22 @@ TEST_F(Layout, FourTabsWithTheirControls)
     EXPECT_EQ(child<QLineEdit>("Edit2")->text(), QStringLiteral("'24.04.04"));
     EXPECT_FALSE(child<QWidget>("Memo5")->isVisibleTo(tabs));
     EXPECT_EQ(child<QWidget>("Edit6")->pos(), QPoint(108, 96));
+}
+
+// The clip tab's instructions, in their own face, are there once the user opens the tab,
+// all fourteen lines within the box.
+TEST_F(Layout, ClipTabShowsItsInstructionsWhenOpened)
+{
+    auto *tabs = child<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(3);
+    auto *instructions = child<QTextEdit>("Memo4");
+    ASSERT_TRUE(instructions->isVisible());
+    const QString text = instructions->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("他のアプリケーションを使って、好みの"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("押して下さい。")));
+    EXPECT_EQ(instructions->document()->blockCount(), 14);
+    EXPECT_EQ(instructions->font().family(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_LE(instructions->document()->size().height(), instructions->viewport()->height());
 }
 
 TEST_F(Layout, MenuTreeInOrder)

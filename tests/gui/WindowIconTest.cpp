@@ -12,9 +12,10 @@ QImage picture(const QIcon &icon, int size)
 }
 
 // The window, the application (and so the task bar) and the stored icon picture all show the
-// program's own icon, drawn for the size asked rather than scaled from one picture.
+// program's own icon, drawn for each size it comes in rather than scaled from one picture.
 TEST_F(MainWindowTest, WindowCarriesTheProgramIcon)
 {
+    EXPECT_EQ(programIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     start();
     for (const int size : {16, 48}) {
         EXPECT_EQ(picture(m_window->windowIcon(), size), picture(programIcon(), size)) << size;

@@ -62,11 +62,15 @@ Status writeAll(int fd, QByteArrayView bytes)
     return {};
 }
 
-Status closeChecked(int fd)
+// Ends the writing of a file: flushed to the disk when asked and closed, the first
+// failure (the write's own included) is the result.
+Status finishFile(int fd, Status done, DiskFlush flush)
 {
-    if (::close(fd) != 0 && errno != EINTR)
-        return systemError(errno);
-    return {};
+    if (done && flush == DiskFlush::Now && ::fsync(fd) != 0)
+        done = systemError(errno);
+    if (::close(fd) != 0 && errno != EINTR && done)
+        done = systemError(errno);
+    return done;
 }
 
 // A new file beside the target, named after it, created with the permissions a new file
@@ -159,11 +163,7 @@ Status writeThroughNewFile(int fd, const QByteArray &temporary, const QByteArray
         if (::fchmod(fd, previous->st_mode & 07777) != 0)
             done = systemError(errno);
     }
-    if (done && flush == DiskFlush::Now && ::fsync(fd) != 0)
-        done = systemError(errno);
-    const Status closed = closeChecked(fd);
-    if (done && !closed)
-        done = closed;
+    done = finishFile(fd, std::move(done), flush);
     if (done && ::rename(temporary.constData(), target.constData()) != 0)
         done = systemError(errno);
     if (!done)
@@ -199,11 +199,7 @@ Status writeInPlace(const QByteArray &target, bool exists, QByteArrayView bytes,
         done = writeAll(fd, bytes);
     if (done && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         done = systemError(errno);
-    if (done && flush == DiskFlush::Now && ::fsync(fd) != 0)
-        done = systemError(errno);
-    const Status closed = closeChecked(fd);
-    if (done && !closed)
-        done = closed;
+    done = finishFile(fd, std::move(done), flush);
     if (!done && !exists)
         ::unlink(target.constData());
     return done;

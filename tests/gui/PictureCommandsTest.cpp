@@ -1,8 +1,8 @@
 #include "gui/EditingFixture.h"
 
 #include "render/ClipSideFile.h"
+#include "support/EncodedPicture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -11,15 +11,6 @@
 
 namespace orvane::test {
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage filled(QSize size, QColor colour)
 {

@@ -1,6 +1,6 @@
 #include "output/ExactPalette.h"
+#include "support/EncodedPicture.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -32,11 +32,7 @@ QImage gradient()
 
 QImage throughPng(const QImage &image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, "PNG"));
-    return QImage::fromData(bytes, "PNG");
+    return QImage::fromData(test::encoded(image, "PNG"), "PNG");
 }
 
 // A picture of up to 256 colours is indexed and comes back from a PNG with every pixel as

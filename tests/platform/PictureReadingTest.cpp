@@ -7,8 +7,8 @@
 #include "platform/RasterPicture.h"
 #include "platform/WindowsCharset.h"
 #include "support/RecordingClipboard.h"
+#include "support/EncodedPicture.h"
 
-#include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
 #include <QtEndian>
@@ -21,6 +21,8 @@
 namespace orvane {
 namespace {
 
+using test::encoded;
+
 QImage sample(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -30,15 +32,12 @@ QImage sample(QSize size)
     return image;
 }
 
-QByteArray encoded(const QImage &image, const char *format)
+// JPEGs through the program's own encoder, the other formats through Qt's.
+QByteArray encodedAs(const QImage &image, const char *format)
 {
     if (QByteArray(format) == "JPEG")
         return encodeJpeg(image, 90).value();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encoded(image, format);
 }
 
 // A copy of a JPEG whose frame header says width by height.
@@ -100,9 +99,9 @@ TEST(PictureFormat, IsToldFromTheContent)
 {
     const QImage image = sample(QSize(8, 6));
     const struct { QByteArray bytes; PictureFormat format; } cases[] = {
-        {encoded(image, "BMP"), PictureFormat::Bmp},
-        {encoded(image, "PNG"), PictureFormat::Png},
-        {encoded(image, "JPEG"), PictureFormat::Jpeg},
+        {encodedAs(image, "BMP"), PictureFormat::Bmp},
+        {encodedAs(image, "PNG"), PictureFormat::Png},
+        {encodedAs(image, "JPEG"), PictureFormat::Jpeg},
         {QByteArray::fromHex("d7cdc69a"), PictureFormat::Wmf},
         {QByteArray::fromHex("010009000003") + QByteArray(12, '\0'), PictureFormat::Wmf},
         {QByteArray::fromHex("01000000") + QByteArray(36, '\0') + " EMF" + QByteArray(44, '\0'), PictureFormat::Emf},
@@ -117,7 +116,7 @@ TEST(RasterPicture, ReadsEachFormatWithItsPixels)
 {
     const QImage image = sample(QSize(40, 30));
     for (const char *format : {"BMP", "PNG", "JPEG"}) {
-        const Result<QImage> read = readRasterPicture(encoded(image, format));
+        const Result<QImage> read = readRasterPicture(encodedAs(image, format));
         ASSERT_TRUE(read.ok()) << format;
         EXPECT_EQ(read->size(), QSize(40, 30)) << format;
         EXPECT_LT(std::abs(qRed(read->pixel(5, 5)) - 255) + qGreen(read->pixel(5, 5)), 24) << format;
@@ -127,13 +126,13 @@ TEST(RasterPicture, ReadsEachFormatWithItsPixels)
 
 TEST(RasterPicture, RefusesMoreThanFortyMillionPixelsBeforeDecoding)
 {
-    QByteArray bmp = encoded(sample(QSize(8, 8)), "BMP");
+    QByteArray bmp = encodedAs(sample(QSize(8, 8)), "BMP");
     qToLittleEndian<qint32>(8000, bmp.data() + 18);
     qToLittleEndian<qint32>(-8000, bmp.data() + 22);
-    QByteArray png = encoded(sample(QSize(8, 8)), "PNG");
+    QByteArray png = encodedAs(sample(QSize(8, 8)), "PNG");
     qToBigEndian<quint32>(9000, png.data() + 16);
     qToBigEndian<quint32>(9000, png.data() + 20);
-    const QByteArray jpeg = withJpegSize(encoded(sample(QSize(8, 8)), "JPEG"), 65000, 65000);
+    const QByteArray jpeg = withJpegSize(encodedAs(sample(QSize(8, 8)), "JPEG"), 65000, 65000);
     for (const QByteArray &bytes : {bmp, png, jpeg}) {
         const Result<QImage> read = readRasterPicture(bytes);
         ASSERT_FALSE(read.ok()) << bytes.left(4).toHex().constData();
@@ -148,7 +147,7 @@ TEST(RasterPicture, DamagedPicturesAreErrors)
 {
     const QImage image = sample(QSize(64, 48));
     for (const char *format : {"BMP", "PNG", "JPEG"}) {
-        const QByteArray whole = encoded(image, format);
+        const QByteArray whole = encodedAs(image, format);
         for (const QByteArray &damaged : {whole.left(whole.size() / 2), whole.left(30)}) {
             const Result<QImage> read = readRasterPicture(damaged);
             EXPECT_FALSE(read.ok()) << format << " cut to " << damaged.size();
@@ -158,7 +157,7 @@ TEST(RasterPicture, DamagedPicturesAreErrors)
 
 TEST(JpegCodec, DecodesAtTheSmallestEighthThatCoversTheWantedSize)
 {
-    const QByteArray jpeg = encoded(sample(QSize(800, 600)), "JPEG");
+    const QByteArray jpeg = encodedAs(sample(QSize(800, 600)), "JPEG");
     const struct { QSize wanted; QSize decoded; } cases[] = {
         {{}, {800, 600}},
         {{100, 100}, {200, 150}},

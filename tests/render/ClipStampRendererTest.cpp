@@ -5,8 +5,8 @@
 #include "platform/UniformRandom.h"
 #include "render/Metafile.h"
 #include "render/Picture.h"
+#include "support/EncodedPicture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -18,14 +18,7 @@
 namespace orvane {
 namespace {
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using test::encoded;
 
 QByteArray fixture(const char *name)
 {

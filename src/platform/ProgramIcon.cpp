@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -32,8 +33,12 @@ public:
         const int side = std::min(size.width(), size.height());
         if (side <= 0)
             return {};
-        if (std::find(kPictureSides.begin(), kPictureSides.end(), side) != kPictureSides.end())
-            return QPixmap::fromImage(QImage(QStringLiteral(":/icons/orvane-%1.png").arg(side), "PNG"));
+        if (std::find(kPictureSides.begin(), kPictureSides.end(), side) != kPictureSides.end()) {
+            // Read as PNG only: a reader left to find the format asks every picture plugin.
+            QImageReader png(QStringLiteral(":/icons/orvane-%1.png").arg(side), "png");
+            png.setAutoDetectImageFormat(false);
+            return QPixmap::fromImage(png.read());
+        }
         QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);

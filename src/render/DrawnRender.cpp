@@ -14,8 +14,7 @@ namespace {
 QImage &sizedBitmap(RenderContext &context, QSize size, QRect place)
 {
     context.preview.place = place;
-    context.preview.bitmap = QImage(size, kBitmapFormat);
-    return context.preview.bitmap;
+    return context.preview.resized(size);
 }
 
 } // namespace

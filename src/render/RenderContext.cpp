@@ -10,11 +10,19 @@ RenderContext::RenderContext(StampDocument &document, const Clock &clk, UniformR
     clearPreview();
 }
 
+QImage &PreviewImage::resized(QSize size)
+{
+    if (bitmap.size() != size || bitmap.format() != kBitmapFormat || !bitmap.isDetached()) {
+        bitmap = QImage();
+        bitmap = QImage(size, kBitmapFormat);
+    }
+    return bitmap;
+}
+
 void RenderContext::clearPreview()
 {
     preview.place = QRect(0, 0, kPanelWidth, kPanelHeight);
-    preview.bitmap = QImage(kPanelWidth - 1, kPanelHeight - 1, kBitmapFormat);
-    preview.bitmap.fill(toQColor(doc.common(doc.activeKind).PaperColr));
+    preview.resized(QSize(kPanelWidth - 1, kPanelHeight - 1)).fill(toQColor(doc.common(doc.activeKind).PaperColr));
 }
 
 RenderResult RenderContext::result() const

@@ -26,6 +26,12 @@ struct PreviewImage {
     QImage bitmap;                                      // 32-bit, the picture shown
     QRect place{0, 0, kPanelWidth, kPanelHeight};       // the picture's place inside the panel
     bool tilted = false;                                // the bitmap was turned by the tilt
+
+    // The picture at this size, its pixels left as they were, for a render to draw over.
+    // Held by nobody else (the window lets go of the shown picture before a render), the
+    // same memory is drawn over again; otherwise the old picture is let go of first, so
+    // that two pictures are never held for one.
+    QImage &resized(QSize size);
 };
 
 // The rect stamp's frame: a rectangle with rounded corners, whose rounding applies, or a

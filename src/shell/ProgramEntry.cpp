@@ -9,6 +9,7 @@
 #include "platform/FontResolver.h"
 #include "platform/QtJapanese.h"
 #include "platform/ui/QtUserInteraction.h"
+#include "shell/ProgramStyle.h"
 #include "shell/WindowProgram.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int runWindow(int argc, char *argv[], const QString &settings)
     // desktop's global menu; nor does the start wait on the session bus to look for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     nameApplication();
     installQtJapanese();
     FontResolver::installSubstitutions();

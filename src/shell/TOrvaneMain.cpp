@@ -229,6 +229,7 @@ bool TOrvaneMain::eventFilter(QObject *watched, QEvent *event)
 
 void TOrvaneMain::clearPreview()
 {
+    releaseShownPreview();
     m_pipeline.ClearPreview();
     showPreview();
 }
@@ -240,6 +241,7 @@ void TOrvaneMain::showFailure(const Error &error)
 
 void TOrvaneMain::renderActiveStamp()
 {
+    releaseShownPreview();
     applyRenderResult(m_pipeline.RenderActiveStamp());
     showPreview();
     Q_EMIT previewRendered();
@@ -247,6 +249,7 @@ void TOrvaneMain::renderActiveStamp()
 
 void TOrvaneMain::redraw(StampKind kind)
 {
+    releaseShownPreview();
     applyRenderResult(m_pipeline.render(kind));
     refreshPreview();
     Q_EMIT previewRendered();
@@ -298,6 +301,11 @@ void TOrvaneMain::showPreview()
     m_form->preview->setGeometry(preview.place);
     // Kept in the picture's own format, the pixmap shares its pixels rather than copying them.
     m_form->preview->setPixmap(QPixmap::fromImage(preview.bitmap, Qt::NoFormatConversion));
+}
+
+void TOrvaneMain::releaseShownPreview()
+{
+    m_form->preview->clear();
 }
 
 void TOrvaneMain::showDocument()

@@ -74,6 +74,9 @@ private:
     // The render's control states, or its failure shown.
     void applyRenderResult(const Result<RenderResult> &rendered);
     void showPreview();
+    // The preview control lets go of the picture it shows, so that the render draws into
+    // the same memory instead of holding a second picture beside it.
+    void releaseShownPreview();
     // Every control from the document, after each command.
     void showDocument();
 

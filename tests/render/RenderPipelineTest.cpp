@@ -61,6 +61,25 @@ TEST_F(Pipeline, ClearPreviewFillsThePanelInTheActiveKindsPaper)
     EXPECT_EQ(preview.bitmap.pixel(255, 255), qRgb(0, 255, 0));
 }
 
+// A render draws over the preview's own memory, but never over a picture someone else
+// still holds (the window's pixmap shares the one it shows).
+TEST_F(Pipeline, RedrawsInPlaceButNeverOverAPictureHeldElsewhere)
+{
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
+    const uchar *memory = pipeline.previewImage().bitmap.constBits();
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
+    EXPECT_EQ(pipeline.previewImage().bitmap.constBits(), memory);
+
+    const QImage shown = pipeline.previewImage().bitmap;
+    const QImage before = shown.copy();
+    doc.DateStamp.common.PaperColr = 0x00FF00;
+    pipeline.ClearPreview();
+    EXPECT_EQ(pipeline.previewImage().bitmap.pixel(0, 0), qRgb(0, 255, 0));
+    ASSERT_TRUE(pipeline.RenderActiveStamp());
+    EXPECT_EQ(shown, before);
+    EXPECT_NE(pipeline.previewImage().bitmap, before);
+}
+
 TEST_F(Pipeline, DrawnRenderSizesTheMetafileOneLessThanTheBitmap)
 {
     ASSERT_TRUE(pipeline.RenderActiveStamp());

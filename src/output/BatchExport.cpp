@@ -17,6 +17,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include <cerrno>
@@ -119,20 +121,29 @@ private:
     std::optional<BatchJob> m_held;
 };
 
-// Runs the jobs that have no result yet on the pool's threads.
+// Runs the jobs that have no result yet on the pool's threads. The run's end is awaited
+// here rather than by the pool's waitForDone(), which would end its threads: they keep
+// their fonts and drawn pictures from one run to the next.
 void runJobs(QList<BatchJob> &jobs, QThreadPool &pool, ExportSettingsCache &settings)
 {
     std::atomic<qsizetype> next = 0;
     const int workers = static_cast<int>(std::min<qsizetype>(pool.maxThreadCount(), jobs.size()));
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = workers;
     for (int w = 0; w < workers; ++w) {
         pool.start([&] {
             for (qsizetype i = next++; i < jobs.size(); i = next++) {
                 if (!jobs[i].result)
                     jobs[i].result = exportStamp(*jobs[i].request, &settings, DiskFlush::Later);
             }
+            const std::lock_guard lock(mutex);
+            if (--running == 0)
+                finished.notify_one();
         });
     }
-    pool.waitForDone();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return running == 0; });
 }
 
 } // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6opengl6-dev libgl-dev
-  libuemf-dev nettle-dev libicu-dev libjpeg62-turbo-dev
+  libuemf-dev nettle-dev libicu-dev libjpeg62-turbo-dev libpng-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xclip xauth x11-utils libxcb1-dev imagemagick trayer xdotool

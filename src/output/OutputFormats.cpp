@@ -7,9 +7,9 @@
 #include "output/TransferProducts.h"
 #include "platform/Clipboard.h"
 #include "platform/JpegCodec.h"
+#include "platform/PngCodec.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 
 #include <array>
 
@@ -24,16 +24,10 @@ Status writeBmp(const StampPicture &picture, QIODevice &device)
 }
 
 // A stamp of one ink has at most 256 colours: indexed, its PNG is a third of the bytes
-// and quicker to compress, with every pixel as it was. Qt's quality 50 is zlib's level 4:
-// twice as fast as the default level 6 for 4 % more bytes.
+// and quicker to compress, with every pixel as it was.
 Status writePng(const StampPicture &picture, QIODevice &device)
 {
-    const QImage image = withExactPalette(picture.bitmap());
-    QImageWriter writer(&device, "png");
-    writer.setQuality(50);
-    if (image.isNull() || !writer.write(image))
-        return Error::failed(QStringLiteral("the picture could not be written as PNG: %1").arg(writer.errorString()));
-    return {};
+    return encodePng(withExactPalette(picture.bitmap()), device);
 }
 
 // Encoded bytes onto the device; empty bytes are the format's failure to encode.

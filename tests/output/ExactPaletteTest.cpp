@@ -1,6 +1,7 @@
 #include "output/ExactPalette.h"
-#include "support/EncodedPicture.h"
+#include "platform/PngCodec.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -32,11 +33,14 @@ QImage gradient()
 
 QImage throughPng(const QImage &image)
 {
-    return QImage::fromData(test::encoded(image, "PNG"), "PNG");
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(encodePng(image, file));
+    return QImage::fromData(file.data(), "PNG");
 }
 
 // A picture of up to 256 colours is indexed and comes back from a PNG with every pixel as
-// it was; one with more colours stays as it is.
+// it was; one with more colours stays as it is, and comes back from a PNG as it was too.
 TEST(ExactPalette, IndexesFewColoursWithoutChangingAPixel)
 {
     const struct {
@@ -48,6 +52,7 @@ TEST(ExactPalette, IndexesFewColoursWithoutChangingAPixel)
         {"ink on white paper", inkRing(QImage::Format_RGB32, Qt::white), true},
         {"ink on tinted paper, unpremultiplied", inkRing(QImage::Format_ARGB32, QColor(250, 240, 200, 90)), true},
         {"300 colours", gradient(), false},
+        {"300 colours, premultiplied", gradient().convertToFormat(QImage::Format_ARGB32_Premultiplied), false},
         {"a format of another depth", inkRing(QImage::Format_RGB888, Qt::white), false},
     };
     for (const auto &c : cases) {

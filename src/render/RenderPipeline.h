@@ -27,9 +27,9 @@ struct PreviewImage {
     QRect place{0, 0, kPanelWidth, kPanelHeight};       // the picture's place inside the panel
     bool tilted = false;                                // the bitmap was turned by the tilt
 
-    // The picture at this size, its pixels left as they were, for a render to draw over.
+    // The picture at this size for a render to paint all over; its pixels are not cleared.
     // Held by nobody else (the window lets go of the shown picture before a render), the
-    // same memory is drawn over again; otherwise the old picture is let go of first, so
+    // same memory is painted over again; otherwise the old picture is let go of first, so
     // that two pictures are never held for one.
     QImage &resized(QSize size);
 };
